@@ -1,0 +1,66 @@
+#include "core/ExperienceController.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/GameMath.h"
+#include "core/StatsController.h"
+
+namespace {
+constexpr std::int32_t kMultiplierSteps = 50;
+constexpr std::int32_t kFirstMultipliedStep = 2;
+}
+
+ExperienceController::ExperienceController(StatsController& stats, AnalyticsClient& analytics)
+    : stats_(stats), analytics_(analytics) {
+    const std::int32_t stepLevels = kMaximumLevel / kMultiplierSteps;
+    for (std::int32_t level = 1; level <= kMaximumLevel; ++level) {
+        std::int32_t multiplier = level / stepLevels;
+        if (multiplier < kFirstMultipliedStep) multiplier = 1;
+        const float power = PowSingle(static_cast<float>(level), kTableStagger);
+        const float scaled = static_cast<float>(kBaseExperience) * static_cast<float>(multiplier);
+        const float value = scaled * power;
+        expTable_[static_cast<std::size_t>(level)] = RoundSingle(value);
+    }
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(kMaximumLevel); ++i) {
+        prefixSums_[i + 1] = prefixSums_[i] + expTable_[i];
+    }
+}
+
+std::int64_t ExperienceController::RequirementOf(std::int32_t level) const {
+    if (level < 1 || level >= kMaximumLevel) return 0;
+    return expTable_[static_cast<std::size_t>(level)];
+}
+
+void ExperienceController::GiveExperiencePoints(std::int64_t amount) {
+    stats_.AddExp(amount);
+    for (std::int32_t level = stats_.GetLevel(); level < kMaximumLevel; level = stats_.GetLevel()) {
+        // A damaged level below 1 has no requirement; it must not loop forever.
+        if (level < 1) break;
+        const std::int64_t requirement = expTable_[static_cast<std::size_t>(level)];
+        if (stats_.GetExp() < requirement) break;
+        stats_.AddExp(-requirement);
+        stats_.AddLevel(1);
+        stats_.SetHp(stats_.GetMaxHp());
+        analytics_.LogEvent(AnalyticsNames::kLevelUpEvent,
+                            {{AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(level + 1)}});
+    }
+    if (gameManager_ != nullptr) gameManager_->RefreshStats();
+}
+
+std::int64_t ExperienceController::GetExperienceTowardsLevel() { return stats_.GetExp(); }
+
+std::int64_t ExperienceController::GetNextLevelExperience() { return RequirementOf(stats_.GetLevel()); }
+
+std::int64_t ExperienceController::GetExperienceToNextLevel() {
+    const std::int32_t level = stats_.GetLevel();
+    if (level >= kMaximumLevel) return 0;
+    return RequirementOf(level) - stats_.GetExp();
+}
+
+std::int64_t ExperienceController::GetCurrentLevel() { return stats_.GetLevel(); }
+
+std::int64_t ExperienceController::GetTotalExperience() {
+    const std::int32_t levels = std::clamp(stats_.GetLevel(), 0, kMaximumLevel);
+    return prefixSums_[static_cast<std::size_t>(levels)] + stats_.GetExp();
+}

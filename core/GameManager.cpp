@@ -1,0 +1,190 @@
+#include "core/GameManager.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/ExperienceController.h"
+#include "core/GameMath.h"
+#include "platform/PhraseFormat.h"
+#include "core/StatsController.h"
+#include "items/Items.h"
+#include "ui/MenuController.h"
+#include "ui/SettingsController.h"
+
+namespace {
+constexpr const char* kLastTime = "LastTime";
+constexpr const char* kLastDay = "LastDay";
+constexpr const char* kLastDayStreak = "LastDayStreak";
+constexpr std::int32_t kDailyGoldPerLevel = 100000;
+constexpr double kSecondsPerDay = 86400.0;
+
+struct CompactStep {
+    std::int64_t threshold;
+    std::int64_t divisor;
+    const char* suffix;
+};
+constexpr std::array<CompactStep, 5> kCompactSteps = {{
+    {1'000'000'000'000'000, 10'000'000'000'000, "P"},
+    {1'000'000'000'000, 10'000'000'000, "T"},
+    {1'000'000'000, 10'000'000, "G"},
+    {1'000'000, 10'000, "M"},
+    {1'000, 10, "K"},
+}};
+}
+
+GameManager::GameManager(const Platform& platform, std::vector<std::string> audioClips)
+    : p_(platform), prefs_(platform.store), audioClips_(std::move(audioClips)) {}
+
+GameManager::~GameManager() {
+    p_.scheduler.Cancel(frameStep_);
+    p_.scheduler.Cancel(energyClock_);
+}
+
+void GameManager::Create(const Neighbours& neighbours) {
+    n_ = neighbours;
+    audioClipsLength = static_cast<std::int32_t>(audioClips_.size());
+    PlayMusic();
+    frameStep_ = p_.scheduler.EveryFrame([this] { Update(); });
+}
+
+void GameManager::Start() {
+    p_.app.KeepScreenAwake(true);
+    p_.app.SetTargetFrameRate(kTargetFrameRate);
+    energyReg = kEnergyPerSecond;
+    OfflineRegeneration();
+    n_.items->LoadInventory();
+    n_.items->LoadEquippedInventory();
+    RecoverEnergy();
+    energyClock_ = p_.scheduler.Repeat(kEnergyClockFirstTick, 1.0 / energyReg, [this] { RecoverEnergy(); });
+    if (!n_.statsController->CheckTOS()) {
+        n_.menuController->ShowTOSPopup();
+        n_.statsController->SetEnergy(n_.statsController->maxEnergy);
+    }
+    n_.settingsController->InitSound();
+    p_.analytics.CheckReadiness([this](AnalyticsReadiness readiness) {
+        if (readiness == AnalyticsReadiness::Available) {
+            analyticsReady = true;
+            p_.analytics.LogEvent(AnalyticsNames::kLoginEvent, {});
+        }
+    });
+    SignInGoogleGames(true);
+    p_.scheduler.After(kDailyRewardDelay, [this] { CheckDayRewards(); });
+}
+
+void GameManager::RecoverEnergy() {
+    if (currentEnergy < maxEnergy) n_.statsController->AddEnergy(1);
+    RefreshStats();
+}
+
+void GameManager::RefreshStats() {
+    StatsController& stats = *n_.statsController;
+    currentLevel = stats.GetLevel();
+    currentHp = stats.GetHp();
+    currentEnergy = stats.GetEnergy();
+    currentGold = stats.GetGold();
+    maxHp = stats.GetMaxHp();
+    maxEnergy = stats.maxEnergy;
+    const std::int64_t towards = n_.experienceController->GetExperienceTowardsLevel();
+    const std::int64_t next = n_.experienceController->GetNextLevelExperience();
+    n_.menuController->UpdateBars(currentLevel, towards, next, currentHp, maxHp, currentEnergy, maxEnergy, energyReg,
+                                  currentGold);
+}
+
+void GameManager::OfflineRegeneration() {
+    const LocalDateTime now = p_.clock.Now();
+    // A missing or unreadable stamp counts as "just now": nothing is granted.
+    const LocalDateTime last = prefs_.ReadDateTime(kLastTime).value_or(p_.clock.Now());
+    const std::int64_t elapsed = RoundDouble(SecondsBetween(last, now));
+    if (elapsed < 1) return;
+    const std::int64_t energy = std::min<std::int64_t>(elapsed * energyReg, n_.statsController->maxEnergy);
+    n_.statsController->AddEnergy(static_cast<std::int32_t>(energy));
+}
+
+void GameManager::PlayMusic() {
+    if (audioClips_.empty()) return;
+    p_.music.SetTrack(audioClips_[static_cast<std::size_t>(currentAudioId)]);
+    currentAudioId += 1;
+    if (currentAudioId == audioClipsLength) currentAudioId = 0;
+    p_.music.Play();
+}
+
+void GameManager::Update() {
+    if (p_.backKey.WasPressedThisFrame()) n_.menuController->BackPressed(false);
+    if (p_.swipeManager.IsSwipingRight()) n_.menuController->BackPressed(true);
+    if (!p_.music.IsPlaying()) PlayMusic();
+}
+
+void GameManager::AcceptTOS() {
+    n_.statsController->AcceptTOS(true);
+    n_.menuController->HideTOSPopup();
+}
+
+void GameManager::ResetAll() {
+    p_.store.DeleteAll();
+    p_.files.Delete(kBackpackFile);
+    p_.files.Delete(kEquippedFile);
+}
+
+void GameManager::ExitGame() { p_.app.Quit(); }
+
+void GameManager::OnApplicationPause() { WriteLastTime(); }
+void GameManager::OnApplicationResume() { OfflineRegeneration(); }
+void GameManager::OnApplicationQuit() { WriteLastTime(); }
+
+void GameManager::WriteLastTime() { prefs_.WriteText(kLastTime, FormatDateTime(p_.clock.Now())); }
+
+void GameManager::CheckDayRewards() {
+    const LocalDateTime now = p_.clock.Now();
+    const std::int32_t streak = prefs_.ReadInt32(kLastDayStreak, 0);
+    // An unreadable day is recorded anew as today, like a first run.
+    std::optional<LocalDateTime> stored = prefs_.ReadDateTime(kLastDay);
+    if (!stored) prefs_.WriteText(kLastDay, FormatDay(now));
+    const LocalDateTime last = stored.value_or(p_.clock.Now());
+    const auto days = static_cast<std::int64_t>(std::floor(SecondsBetween(last, now) / kSecondsPerDay));
+    if (days == 0) return;
+    if (days == 1) {
+        RewardDay(streak);
+        return;
+    }
+    prefs_.WriteText(kLastDay, FormatDay(now));
+    prefs_.WriteInt32(kLastDayStreak, 0);
+}
+
+void GameManager::RewardDay(std::int32_t streak) {
+    streak += 1;
+    prefs_.WriteText(kLastDay, FormatDay(p_.clock.Now()));
+    prefs_.WriteInt32(kLastDayStreak, streak);
+    const std::int32_t level = n_.statsController->GetLevel();
+    const std::int64_t next = n_.experienceController->GetNextLevelExperience();
+    const std::int64_t experience = RoundSingle(static_cast<float>(next / 2));
+    const std::int64_t gold = static_cast<std::int64_t>(level) * kDailyGoldPerLevel;
+    n_.experienceController->GiveExperiencePoints(experience);
+    n_.statsController->AddGold(gold);
+    n_.menuController->ShowInfoPopup(
+        FormatPhrase(p_.phrases.Text("DAILY_REWARD"), {static_cast<std::int64_t>(streak), gold, experience}));
+}
+
+void GameManager::SignInGoogleGames(bool silient) {
+    p_.services.Initialize(GameServicesConfig{});
+    p_.services.Authenticate(silient ? SignInMode::PromptOnce : SignInMode::PromptAlways,
+                             [this](SignInStatus status) {
+                                 if (status == SignInStatus::Success) n_.menuController->RefreshPlayGamesButton();
+                             });
+}
+
+std::string GameManager::ChangeNumber(std::int64_t amount) {
+    for (const CompactStep& step : kCompactSteps) {
+        if (amount < step.threshold) continue;
+        const std::int64_t q = amount / step.divisor;
+        const std::int64_t whole = q / 100;
+        const std::int64_t cents = q % 100;
+        std::string text = std::to_string(whole);
+        if (cents != 0) {
+            text += '.';
+            text += static_cast<char>('0' + cents / 10);
+            if (cents % 10 != 0) text += static_cast<char>('0' + cents % 10);
+        }
+        return text + step.suffix;
+    }
+    return std::to_string(amount);
+}

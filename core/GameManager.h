@@ -1,0 +1,100 @@
+#pragma once
+// Drives the running game: the start-up sequence, the energy clock, the energy
+// earned while away, the pause and quit time stamps, the music playlist and
+// the back input; also the daily reward, the compact numbers and sign-in.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ProtectedPreferences.h"
+#include "platform/AnalyticsClient.h"
+#include "platform/AppServices.h"
+#include "platform/Clock.h"
+#include "platform/DataFiles.h"
+#include "platform/GameServicesClient.h"
+#include "platform/Input.h"
+#include "platform/MusicPlayer.h"
+#include "platform/PhraseTable.h"
+#include "platform/Scheduler.h"
+
+class MenuController;
+class Items;
+class StatsController;
+class SettingsController;
+class ExperienceController;
+
+class GameManager {
+public:
+    static constexpr std::int32_t kEnergyPerSecond = 4;
+    static constexpr double kEnergyClockFirstTick = 1.0;
+    static constexpr double kDailyRewardDelay = 3.0;
+    static constexpr int kTargetFrameRate = 60;
+    static constexpr const char* kBackpackFile = "Inventory.dat";
+    static constexpr const char* kEquippedFile = "InventoryEquipped.dat";
+
+    struct Platform {
+        PreferenceStore& store;
+        DataFiles& files;
+        Clock& clock;
+        Scheduler& scheduler;
+        MusicPlayer& music;
+        AppServices& app;
+        AnalyticsClient& analytics;
+        GameServicesClient& services;
+        PhraseTable& phrases;
+        BackKey& backKey;
+        SwipeManager& swipeManager;
+    };
+    struct Neighbours {
+        MenuController* menuController = nullptr;
+        Items* items = nullptr;
+        StatsController* statsController = nullptr;
+        SettingsController* settingsController = nullptr;
+        ExperienceController* experienceController = nullptr;
+    };
+
+    GameManager(const Platform& platform, std::vector<std::string> audioClips);
+    ~GameManager();
+    // Creation: neighbours found, first track started.
+    void Create(const Neighbours& neighbours);
+    void Start();
+
+    void RecoverEnergy();
+    void RefreshStats();
+    void OfflineRegeneration();
+    void PlayMusic();
+    void AcceptTOS();
+    void ResetAll();
+    void ExitGame();
+    void CheckDayRewards();
+    void SignInGoogleGames(bool silient);
+
+    void OnApplicationPause();
+    void OnApplicationResume();
+    void OnApplicationQuit();
+
+    static std::string ChangeNumber(std::int64_t amount);
+
+    std::int32_t currentLevel = 0;
+    std::int64_t currentHp = 0;
+    std::int32_t currentEnergy = 0;
+    std::int64_t currentGold = 0;
+    std::int64_t maxHp = 0;
+    std::int32_t maxEnergy = 0;
+    std::int32_t energyReg = 1;
+    std::int32_t currentAudioId = 0;
+    std::int32_t audioClipsLength = 0;
+    bool analyticsReady = false;
+
+private:
+    void Update();
+    void WriteLastTime();
+    void RewardDay(std::int32_t streak);
+
+    Platform p_;
+    ProtectedPreferences prefs_;
+    std::vector<std::string> audioClips_;
+    Neighbours n_;
+    TaskHandle frameStep_ = kNoTask;
+    TaskHandle energyClock_ = kNoTask;
+};

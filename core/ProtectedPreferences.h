@@ -1,0 +1,38 @@
+#pragma once
+// The access pattern of every stored player value: the key is the digest of
+// the value's name, the value its text form scrambled. "0" means missing. A
+// stored value that does not unscramble or parse reads as the default; it is
+// left in place until the game writes that key again.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/PreferenceStore.h"
+
+class ProtectedPreferences {
+public:
+    explicit ProtectedPreferences(PreferenceStore& store) : store_(store) {}
+
+    std::optional<std::string> ReadText(const std::string& name);
+    void WriteText(const std::string& name, const std::string& text);
+
+    std::int32_t ReadInt32(const std::string& name, std::int32_t defaultValue);
+    std::int64_t ReadInt64(const std::string& name, std::int64_t defaultValue);
+    std::string ReadString(const std::string& name, const std::string& defaultValue);
+    void WriteInt32(const std::string& name, std::int32_t value) { WriteText(name, std::to_string(value)); }
+    void WriteInt64(const std::string& name, std::int64_t value) { WriteText(name, std::to_string(value)); }
+    // A date and time that does not parse counts as missing.
+    std::optional<LocalDateTime> ReadDateTime(const std::string& name);
+
+    std::int32_t ReadPlainInt(const std::string& name, std::int32_t defaultValue);
+    void WritePlainInt(const std::string& name, std::int32_t value);
+
+    PreferenceStore& Store() { return store_; }
+
+private:
+    PreferenceStore& store_;
+};
+
+std::optional<std::int32_t> ParseInt32(const std::string& text);
+std::optional<std::int64_t> ParseInt64(const std::string& text);

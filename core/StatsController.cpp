@@ -1,0 +1,230 @@
+#include "core/StatsController.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "core/GameMath.h"
+#include "platform/PhraseTable.h"
+#include "ui/MenuController.h"
+
+namespace {
+namespace Keys {
+constexpr const char* kLevel = "Level";
+constexpr const char* kExperience = "Experience";
+constexpr const char* kHealth = "Health";
+constexpr const char* kEnergy = "Energy";
+constexpr const char* kGold = "Gold";
+constexpr const char* kAttack = "Attack";
+constexpr const char* kDefence = "Defence";
+constexpr const char* kFights = "StatsFights";
+constexpr const char* kRuins = "StatsRuins";
+constexpr const char* kTasksCompleted = "TasksCompleted";
+constexpr const char* kTasksInitiaded = "TasksInitiaded";
+constexpr const char* kTaskMonster = "CurrentTaskMonster";
+constexpr const char* kTaskMonstersCount = "CurrentTaskMonstersCount";
+constexpr const char* kTaskKills = "CurrentTaskKills";
+constexpr const char* kTaskItem = "CurrentTaskItem";
+constexpr const char* kTaskItemLevel = "CurrentTaskItemLevel";
+constexpr const char* kTos = "TOS";
+constexpr const char* kHealType = "GlobalHealType";
+constexpr const char* kAutoHeal = "GlobalAutoHeal";
+}
+
+namespace Defaults {
+constexpr std::int32_t kLevel = 1;
+constexpr std::int64_t kHealth = 20;
+constexpr std::int64_t kGold = 1000;
+constexpr const char* kTaskMonster = "Rat";
+constexpr std::int32_t kTaskMonstersCount = 100;
+constexpr const char* kTaskItem = "Short sword";
+constexpr std::int32_t kTaskItemLevel = 15;
+constexpr std::int32_t kAutoHeal = 40;
+}
+
+constexpr std::int32_t kFullHealthFactorLevel = 250;
+constexpr double kFullProgress = 100.0;
+constexpr float kLowLevelHealthFactor = 0.1f;
+constexpr std::array<std::int32_t, 9> kMilestones = {5, 25, 100, 250, 500, 999, 1337, 2000, 3000};
+
+// Sums that could pass the int range wrap in the original arithmetic; saturate instead.
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                                                         : std::numeric_limits<std::int64_t>::min();
+    return sum;
+}
+
+std::int32_t SaturatingAdd32(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b,
+        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+}
+
+StatsController::StatsController(PreferenceStore& store, AnalyticsClient& analytics, GameServicesClient& services,
+                                 PhraseTable& phrases, const GPGSIds& ids)
+    : prefs_(store), analytics_(analytics), services_(services), phrases_(phrases), ids_(ids) {}
+
+void StatsController::Wire(const Neighbours& neighbours) { n_ = neighbours; }
+
+void StatsController::Start() {
+    ShowHealType(GetHealType());
+    if (n_.healInput != nullptr) n_.healInput->SetTextWithoutNotify(std::to_string(GetAutoHealValue()));
+}
+
+std::int32_t StatsController::GetLevel() { return prefs_.ReadInt32(Keys::kLevel, Defaults::kLevel); }
+
+void StatsController::SetLevel(std::int32_t value) {
+    prefs_.WriteInt32(Keys::kLevel, value);
+    ReportScore(value, ids_.leaderboard_highest_level);
+}
+
+void StatsController::AddLevel(std::int32_t value) {
+    const std::int32_t level = SaturatingAdd32(GetLevel(), value);
+    prefs_.WriteInt32(Keys::kLevel, level);
+    if (std::find(kMilestones.begin(), kMilestones.end(), level) != kMilestones.end() && n_.menuController) {
+        n_.menuController->ShowInfoPopup(phrases_.Text("LEVEL_" + std::to_string(level)));
+    }
+}
+
+std::int64_t StatsController::GetExp() { return prefs_.ReadInt64(Keys::kExperience, 0); }
+void StatsController::SetExp(std::int64_t value) { prefs_.WriteInt64(Keys::kExperience, value); }
+
+void StatsController::AddExp(std::int64_t value) {
+    prefs_.WriteInt64(Keys::kExperience, std::max<std::int64_t>(SaturatingAdd(GetExp(), value), 0));
+}
+
+std::int64_t StatsController::GetHp() { return prefs_.ReadInt64(Keys::kHealth, Defaults::kHealth); }
+void StatsController::SetHp(std::int64_t value) { prefs_.WriteInt64(Keys::kHealth, value); }
+void StatsController::addHp(std::int64_t value) { prefs_.WriteInt64(Keys::kHealth, SaturatingAdd(GetHp(), value)); }
+
+std::int64_t StatsController::MaxHpForLevel(std::int32_t level) {
+    const float factor = level >= kFullHealthFactorLevel ? 1.0f : kLowLevelHealthFactor;
+    const auto levelF = static_cast<float>(level);
+    const auto multiplier = static_cast<float>(kHpMultiplier);
+    const float a = factor * levelF;
+    const float b = a * multiplier;
+    const float c = b * multiplier;
+    const float d = factor * levelF;
+    const float v = c * d;
+    return RoundDouble(static_cast<double>(v));
+}
+
+std::int64_t StatsController::GetMaxHp() { return MaxHpForLevel(GetLevel()); }
+
+std::int32_t StatsController::GetEnergy() { return prefs_.ReadInt32(Keys::kEnergy, 0); }
+void StatsController::SetEnergy(std::int32_t value) { prefs_.WriteInt32(Keys::kEnergy, value); }
+
+void StatsController::AddEnergy(std::int32_t value) {
+    prefs_.WriteInt32(Keys::kEnergy, std::min(SaturatingAdd32(GetEnergy(), value), maxEnergy));
+}
+
+std::int64_t StatsController::GetGold() { return prefs_.ReadInt64(Keys::kGold, Defaults::kGold); }
+void StatsController::SetGold(std::int64_t value) { prefs_.WriteInt64(Keys::kGold, value); }
+
+void StatsController::AddGold(std::int64_t value) {
+    prefs_.WriteInt64(Keys::kGold, std::max<std::int64_t>(SaturatingAdd(GetGold(), value), 0));
+}
+
+std::int32_t StatsController::GetAttack() {
+    const std::int64_t total = static_cast<std::int64_t>(kAttackPerLevel) * GetLevel() + prefs_.ReadInt32(Keys::kAttack, 0);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
+                                                               std::numeric_limits<std::int32_t>::max()));
+}
+void StatsController::SetAttack(std::int32_t value) { prefs_.WriteInt32(Keys::kAttack, value); }
+std::int32_t StatsController::GetDefence() { return prefs_.ReadInt32(Keys::kDefence, 0); }
+void StatsController::SetDefence(std::int32_t value) { prefs_.WriteInt32(Keys::kDefence, value); }
+
+std::int32_t StatsController::GetFights() { return prefs_.ReadInt32(Keys::kFights, 0); }
+void StatsController::SetFights(std::int32_t value) { prefs_.WriteInt32(Keys::kFights, value); }
+
+void StatsController::AddFight() {
+    const std::int32_t fights = SaturatingAdd32(GetFights(), 1);
+    prefs_.WriteInt32(Keys::kFights, fights);
+    ReportScore(fights, ids_.leaderboard_total_fights);
+}
+
+std::int32_t StatsController::GetRuinsDiscovered() { return prefs_.ReadInt32(Keys::kRuins, 0); }
+void StatsController::SetRuinsDiscovered(std::int32_t value) { prefs_.WriteInt32(Keys::kRuins, value); }
+
+void StatsController::AddRuinDiscovered() {
+    const std::int32_t ruins = SaturatingAdd32(GetRuinsDiscovered(), 1);
+    prefs_.WriteInt32(Keys::kRuins, ruins);
+    ReportScore(ruins, ids_.leaderboard_total_ruins_discovered);
+}
+
+std::int32_t StatsController::GetTasksCompleted() { return prefs_.ReadInt32(Keys::kTasksCompleted, 0); }
+void StatsController::SetTasksCompleted(std::int32_t value) { prefs_.WriteInt32(Keys::kTasksCompleted, value); }
+
+void StatsController::AddTaskCompleted() {
+    const std::int32_t tasks = SaturatingAdd32(GetTasksCompleted(), 1);
+    prefs_.WriteInt32(Keys::kTasksCompleted, tasks);
+    ReportScore(tasks, ids_.leaderboard_total_tasks_completed);
+}
+
+std::int32_t StatsController::TasksInitiaded() { return prefs_.ReadInt32(Keys::kTasksInitiaded, 0); }
+void StatsController::SetTasksInitiaded() { prefs_.WriteInt32(Keys::kTasksInitiaded, 1); }
+
+std::string StatsController::GetCurrentTaskMonster() {
+    return prefs_.ReadString(Keys::kTaskMonster, Defaults::kTaskMonster);
+}
+void StatsController::SetCurrentTaskMonster(const std::string& name) { prefs_.WriteText(Keys::kTaskMonster, name); }
+
+std::int32_t StatsController::GetCurrentTaskMonstersCount() {
+    return prefs_.ReadInt32(Keys::kTaskMonstersCount, Defaults::kTaskMonstersCount);
+}
+void StatsController::SetCurrentTaskMonstersCount(std::int32_t value) {
+    prefs_.WriteInt32(Keys::kTaskMonstersCount, value);
+}
+
+std::int32_t StatsController::GetCurrentTaskKills() { return prefs_.ReadInt32(Keys::kTaskKills, 0); }
+void StatsController::SetCurrentTaskKills(std::int32_t value) { prefs_.WriteInt32(Keys::kTaskKills, value); }
+
+void StatsController::AddCurrentTaskKill() {
+    const std::int32_t kills = GetCurrentTaskKills();
+    if (kills < GetCurrentTaskMonstersCount()) prefs_.WriteInt32(Keys::kTaskKills, kills + 1);
+}
+
+void StatsController::ResetTaskKills() { prefs_.WriteInt32(Keys::kTaskKills, 0); }
+
+std::string StatsController::GetCurrentTaskItem() { return prefs_.ReadString(Keys::kTaskItem, Defaults::kTaskItem); }
+void StatsController::SetCurrentTaskItem(const std::string& name) { prefs_.WriteText(Keys::kTaskItem, name); }
+
+std::int32_t StatsController::GetCurrentTaskItemLevel() {
+    return prefs_.ReadInt32(Keys::kTaskItemLevel, Defaults::kTaskItemLevel);
+}
+void StatsController::SetCurrentTaskItemLevel(std::int32_t value) { prefs_.WriteInt32(Keys::kTaskItemLevel, value); }
+
+bool StatsController::CheckTOS() { return prefs_.ReadInt32(Keys::kTos, 0) == 1; }
+void StatsController::AcceptTOS(bool active) { prefs_.WriteInt32(Keys::kTos, active ? 1 : 0); }
+
+bool StatsController::GetHealType() { return prefs_.ReadPlainInt(Keys::kHealType, 0) == 1; }
+
+void StatsController::ToggleHealType(bool status) {
+    prefs_.WritePlainInt(Keys::kHealType, status ? 1 : 0);
+    ShowHealType(status);
+    analytics_.LogEvent("toggle_heal_type", {{"type", std::string(status ? "energy" : "gold")}});
+}
+
+std::int32_t StatsController::GetAutoHealValue() { return prefs_.ReadPlainInt(Keys::kAutoHeal, Defaults::kAutoHeal); }
+
+void StatsController::ChangeAutoHealValue(const std::string& text) {
+    auto parsed = ParseInt32(text);
+    if (!parsed) return;
+    const std::int32_t value = std::clamp(*parsed, 0, kAutoHealMax);
+    prefs_.WritePlainInt(Keys::kAutoHeal, value);
+    analytics_.LogEvent("change_auto_heal_value", {{"value", static_cast<std::int64_t>(value)}});
+}
+
+void StatsController::ShowHealType(bool energy) {
+    if (n_.healTypeGold != nullptr) n_.healTypeGold->SetShown(!energy);
+    if (n_.healTypeEnergy != nullptr) n_.healTypeEnergy->SetShown(energy);
+}
+
+void StatsController::PlayGamesUpgradeAchievment() {
+    services_.ReportProgress(ids_.achievement_upgrade_item, kFullProgress);
+}
+
+void StatsController::ReportScore(std::int64_t score, const std::string& leaderboard) {
+    services_.ReportScore(score, leaderboard);
+}

@@ -1,0 +1,44 @@
+#include "host/common/JsonlAnalytics.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/Json.h"
+
+JsonlAnalytics::JsonlAnalytics(std::string path, std::uintmax_t capBytes)
+    : path_(std::move(path)), capBytes_(capBytes) {
+    std::error_code code;
+    size_ = std::filesystem::exists(path_, code) ? std::filesystem::file_size(path_, code) : 0;
+    if (code) size_ = 0;
+}
+
+void JsonlAnalytics::CheckReadiness(std::function<void(AnalyticsReadiness)> done) {
+    std::cerr << "Analytics loaded: events go to " << path_ << "\n";
+    done(AnalyticsReadiness::Available);
+}
+
+std::string JsonlAnalytics::EventLine(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+    Json params = Json::object();
+    for (const auto& parameter : parameters) {
+        std::visit([&](const auto& value) { params[parameter.name] = value; }, parameter.value);
+    }
+    Json line;
+    line["event"] = name;
+    line["params"] = std::move(params);
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+void JsonlAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+    const std::string line = EventLine(name, parameters);
+    if (size_ + line.size() > capBytes_) {
+        std::error_code code;
+        std::filesystem::rename(path_, path_ + ".1", code);
+        size_ = 0;
+    }
+    if (std::FILE* file = std::fopen(path_.c_str(), "ab")) {
+        std::fwrite(line.data(), 1, line.size(), file);
+        std::fclose(file);
+        size_ += line.size();
+    }
+}

@@ -1,0 +1,126 @@
+#include "host/common/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+constexpr const char* kSchema =
+    "PRAGMA journal_mode=WAL;"
+    "PRAGMA synchronous=FULL;"
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, text_value TEXT, int_value INTEGER) "
+    "WITHOUT ROWID;";
+
+sqlite3* OpenDatabase(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_stmt* check = nullptr;
+    bool healthy = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &check, nullptr) == SQLITE_OK &&
+                   sqlite3_step(check) == SQLITE_ROW &&
+                   std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+    if (!healthy) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+void MoveAside(const std::string& path) {
+    const std::string aside = path + ".damaged-" + std::to_string(std::time(nullptr));
+    std::rename(path.c_str(), aside.c_str());
+    std::remove((path + "-wal").c_str());
+    std::remove((path + "-shm").c_str());
+}
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path, std::string& error) {
+    sqlite3* db = OpenDatabase(path);
+    if (db == nullptr) {
+        MoveAside(path);
+        db = OpenDatabase(path);
+    }
+    if (db == nullptr) {
+        error = "cannot open or create the preference store " + path;
+        return nullptr;
+    }
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(db));
+    if (!store->Prepare()) {
+        error = std::string("cannot prepare the preference store: ") + sqlite3_errmsg(db);
+        return nullptr;
+    }
+    return store;
+}
+
+bool SqlitePreferenceStore::Prepare() {
+    auto prepare = [this](const char* sql, sqlite3_stmt** statement) {
+        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
+    };
+    return prepare("SELECT text_value FROM prefs WHERE key = ?1", &selectText_) &&
+           prepare("SELECT int_value FROM prefs WHERE key = ?1", &selectInt_) &&
+           prepare("INSERT INTO prefs (key, text_value, int_value) VALUES (?1, ?2, NULL) "
+                   "ON CONFLICT(key) DO UPDATE SET text_value = excluded.text_value, int_value = NULL",
+                   &upsertText_) &&
+           prepare("INSERT INTO prefs (key, text_value, int_value) VALUES (?1, NULL, ?2) "
+                   "ON CONFLICT(key) DO UPDATE SET text_value = NULL, int_value = excluded.int_value",
+                   &upsertInt_) &&
+           prepare("DELETE FROM prefs", &deleteAll_);
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    for (sqlite3_stmt* statement : {selectText_, selectInt_, upsertText_, upsertInt_, deleteAll_}) {
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db_);
+}
+
+void SqlitePreferenceStore::Run(sqlite3_stmt* statement) {
+    lastWriteOk_ = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
+    sqlite3_bind_text(selectText_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    std::string result = defaultValue;
+    if (sqlite3_step(selectText_) == SQLITE_ROW && sqlite3_column_type(selectText_, 0) == SQLITE_TEXT) {
+        result.assign(reinterpret_cast<const char*>(sqlite3_column_text(selectText_, 0)),
+                      static_cast<std::size_t>(sqlite3_column_bytes(selectText_, 0)));
+    }
+    sqlite3_reset(selectText_);
+    return result;
+}
+
+void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
+    sqlite3_bind_text(upsertText_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(upsertText_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    Run(upsertText_);
+}
+
+std::int32_t SqlitePreferenceStore::GetInt(const std::string& key, std::int32_t defaultValue) {
+    sqlite3_bind_text(selectInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    std::int32_t result = defaultValue;
+    if (sqlite3_step(selectInt_) == SQLITE_ROW && sqlite3_column_type(selectInt_, 0) == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(selectInt_, 0);
+        if (value >= INT32_MIN && value <= INT32_MAX) result = static_cast<std::int32_t>(value);
+    }
+    sqlite3_reset(selectInt_);
+    return result;
+}
+
+void SqlitePreferenceStore::SetInt(const std::string& key, std::int32_t value) {
+    sqlite3_bind_text(upsertInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(upsertInt_, 2, value);
+    Run(upsertInt_);
+}
+
+void SqlitePreferenceStore::DeleteAll() { Run(deleteAll_); }

@@ -1,0 +1,32 @@
+#pragma once
+// One slot wherever an item is shown: a button with a background, a frame, the
+// item picture and its upgrade level.
+#include <cstdint>
+#include <string>
+
+#include "platform/Control.h"
+
+class ItemSlot : public Button {
+public:
+    static constexpr const char* kSpriteFolder = "Sprites/eq/";
+    static constexpr const char* kBackgroundSprite = "slot_background";
+    static constexpr const char* kFrameSprite = "slot_frame";
+
+    explicit ItemSlot(std::string name);
+
+    void SetItemSprite(const std::string& path) { item.SetSprite(kSpriteFolder + path); }
+    void SetBackgroundSprite(const std::string& path) { background.SetSprite(kSpriteFolder + path); }
+    void SetFrameSprite(const std::string& path) { frame.SetSprite(kSpriteFolder + path); }
+    void SetItemColor(Rgba color) { item.SetTint(color); }
+    void SetBackgroundColor(Rgba color) { background.SetTint(color); }
+    void SetFrameColor(Rgba color) { frame.SetTint(color); }
+    void TurnEmpty(bool empty);
+    void HideLevel(bool hide) { level.SetShown(!hide); }
+    bool IsEmpty() const { return !item.IsShown(); }
+    void SetLevel(std::int32_t lvl) { level.SetText("+" + std::to_string(lvl)); }
+
+    Picture& background;
+    Picture& frame;
+    Picture& item;
+    Label& level;
+};

@@ -1,0 +1,83 @@
+#pragma once
+// Owns the item catalogue, the backpack and the equipped set, keeps attack and
+// defence in step with the equipped items, and rewrites a list's scrambled
+// file after every change.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "items/Item.h"
+#include "platform/DataFiles.h"
+#include "platform/Random.h"
+
+class StatsController;
+
+class Items {
+public:
+    static constexpr std::int32_t kMaxSlots = 50;
+    static constexpr std::int32_t kMaxUpgradeLevel = 100;
+    static constexpr std::int32_t kRandomItemLevelReach = 10;
+    static constexpr const char* kBackpackFile = "Inventory.dat";
+    static constexpr const char* kEquippedFile = "InventoryEquipped.dat";
+    static constexpr const char* kDamagedSuffix = ".damaged";
+
+    Items(ItemList itemList, StatsController& stats, DataFiles& files, Random& random);
+
+    const std::int32_t maxSlots = kMaxSlots;
+
+    const Item& GetItem(std::int32_t index) const { return itemList_[static_cast<std::size_t>(index)]; }
+    const Item* GetItemById(const std::string& id) const;
+    const Item* GetItemByName(const std::string& name) const;
+    std::vector<const Item*> GetItemsByCategory(ItemType type) const;
+    const ItemList& GetItemArray() const { return itemList_; }
+    std::vector<const Item*> GetItemList() const;
+    std::vector<ItemRef>& GetInventory() { return inventory_; }
+    std::vector<ItemRef>& GetEquipped() { return inventoryEquipped_; }
+    ItemRef GetRandomItem(std::int32_t currentLvl);
+    std::int32_t GetEqItemByType(ItemType type) const;
+    std::int32_t CountMaxUpgraded() const;
+    std::int32_t EmptySlots() const;
+    bool CheckHaveItem(const std::string& name, std::int32_t level) const;
+    void DeleteItemWithName(const std::string& name, std::int32_t level);
+
+    void AddItem(ItemRef item);
+    void BuyItem(std::int32_t index);
+    void RemoveItem(std::int32_t index);
+    void RemoveItemEq(std::int32_t index);
+    void InsertItem(std::int32_t index, ItemRef item);
+    void InsertItemEq(std::int32_t index, ItemRef item);
+    void SellItem(std::int32_t index);
+    void UpgradeItem(std::int32_t index, std::int32_t level, std::int32_t attack, std::int32_t deff,
+                     std::int64_t price);
+    void UpgradeItemEq(std::int32_t index, std::int32_t level, std::int32_t attack, std::int32_t deff,
+                       std::int64_t price);
+    void EquipItem(std::int32_t index);
+    void UnequipItem(std::int32_t index);
+    void RefreshCurrentStats();
+
+    void SaveInventory();
+    void SaveEquippedInventory();
+    void LoadInventory();
+    void LoadEquippedInventory();
+    std::string LoadInventoryToString();
+    std::string LoadEquippedInventoryToString();
+    void LoadInventoryFromString(const std::string& scrambled);
+    void LoadEquippedInventoryFromString(const std::string& scrambled);
+
+    // The list a scrambled inventory text holds; nothing when it is damaged.
+    static std::optional<std::vector<ItemRef>> ParseScrambled(const std::string& scrambled);
+
+private:
+    void Save(const std::vector<ItemRef>& list, const char* file);
+    void Load(std::vector<ItemRef>& list, const char* file);
+    std::string LoadToString(const char* file);
+    static void Upgrade(Item& item, std::int32_t level, std::int32_t attack, std::int32_t deff, std::int64_t price);
+
+    ItemList itemList_;
+    StatsController& stats_;
+    DataFiles& files_;
+    Random& random_;
+    std::vector<ItemRef> inventory_;
+    std::vector<ItemRef> inventoryEquipped_;
+};

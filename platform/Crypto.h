@@ -1,0 +1,11 @@
+#pragma once
+// Digests and Base64 (RFC 4648, "+/" alphabet, "=" padding, no line breaks).
+#include <optional>
+#include <string>
+#include <string_view>
+
+std::string Sha256Hex(std::string_view bytes);
+std::string Md5Hex(std::string_view bytes);
+std::string Base64Encode(std::string_view bytes);
+// Nothing for text that is not canonical Base64.
+std::optional<std::string> Base64Decode(std::string_view text);

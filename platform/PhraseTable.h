@@ -1,0 +1,39 @@
+#pragma once
+// Translated texts by phrase key in the current language. The chosen language
+// is kept in the preference store under the table's own key, so a reset of
+// the store forgets it. Main thread only.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/PreferenceStore.h"
+
+struct PhraseLanguage {
+    std::string name;
+    std::map<std::string, std::string> texts;
+};
+
+class PhraseTable {
+public:
+    static constexpr const char* kLanguageKey = "PhraseTable.Language";
+
+    PhraseTable(PreferenceStore& store, std::vector<PhraseLanguage> languages, std::string defaultLanguage);
+    const std::string& CurrentLanguage() const { return current_; }
+    std::vector<std::string> LanguageNames() const;
+    // Unknown names are ignored.
+    void SetLanguage(const std::string& name);
+    // The key itself when no text exists, so a missing phrase is visible but harmless.
+    std::string Text(const std::string& key) const;
+    // Runs after every language switch.
+    void OnLanguageChanged(std::function<void()> callback) { changed_.push_back(std::move(callback)); }
+
+private:
+    const PhraseLanguage* Find(const std::string& name) const;
+
+    PreferenceStore& store_;
+    std::vector<PhraseLanguage> languages_;
+    std::string default_;
+    std::string current_;
+    std::vector<std::function<void()>> changed_;
+};

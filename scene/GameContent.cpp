@@ -1,0 +1,139 @@
+#include "scene/GameContent.h"
+
+#include "ui/LanguageDropdown.h"
+
+namespace {
+
+std::optional<Json> ReadJson(const ContentReader& read, const std::string& path, std::string& error) {
+    auto text = read(path);
+    if (!text) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    auto json = ParseJson(*text);
+    if (!json || !json->is_object()) {
+        error = path + ": not a JSON object";
+        return std::nullopt;
+    }
+    return json;
+}
+
+template <typename T>
+bool Get(const Json& object, const char* key, T& out) {
+    auto it = object.find(key);
+    if (it == object.end()) return false;
+    try {
+        out = it->get<T>();
+        return true;
+    } catch (const Json::exception&) {
+        return false;
+    }
+}
+
+bool LoadMonsters(const ContentReader& read, GameContent& content, std::string& error) {
+    const std::string path = "monsters.json";
+    auto json = ReadJson(read, path, error);
+    if (!json) return false;
+    auto list = json->find("monsters");
+    if (list == json->end() || !list->is_array() || list->empty()) {
+        error = path + ": \"monsters\" must be a non-empty list";
+        return false;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& entry = (*list)[i];
+        Monster m;
+        if (!entry.is_object() || !Get(entry, "name", m.name) || !Get(entry, "level", m.level) ||
+            !Get(entry, "hp", m.hp) || !Get(entry, "attack", m.attack) || !Get(entry, "deff", m.deff) ||
+            !Get(entry, "exp", m.exp) || !Get(entry, "gold", m.gold)) {
+            error = path + ": monster " + std::to_string(i) + " lacks a field or has one of the wrong type";
+            return false;
+        }
+        content.monsters.push_back(std::move(m));
+    }
+    return true;
+}
+
+bool LoadItems(const ContentReader& read, GameContent& content, std::string& error) {
+    const std::string path = "items.json";
+    auto json = ReadJson(read, path, error);
+    if (!json) return false;
+    auto list = json->find("items");
+    if (list == json->end() || !list->is_array() || list->empty()) {
+        error = path + ": \"items\" must be a non-empty list";
+        return false;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        auto item = ItemFromJson((*list)[i]);
+        if (!item) {
+            error = path + ": item " + std::to_string(i) + " lacks a field or has one of the wrong type";
+            return false;
+        }
+        content.items.push_back(std::move(*item));
+    }
+    return true;
+}
+
+bool LoadPhrases(const ContentReader& read, GameContent& content, std::string& error) {
+    for (const char* name : LanguageDropdown::kLanguages) {
+        const std::string path = std::string("phrases/") + name + ".json";
+        auto json = ReadJson(read, path, error);
+        if (!json) return false;
+        PhraseLanguage language{name, {}};
+        auto phrases = json->find("phrases");
+        if (phrases == json->end() || !phrases->is_object()) {
+            error = path + ": \"phrases\" must be an object";
+            return false;
+        }
+        for (const auto& [key, value] : phrases->items()) {
+            if (!value.is_string()) {
+                error = path + ": phrase " + key + " is not a text";
+                return false;
+            }
+            language.texts[key] = value.get<std::string>();
+        }
+        content.languages.push_back(std::move(language));
+    }
+    return true;
+}
+
+bool LoadConfig(const ContentReader& read, GameContent& content, std::string& error) {
+    const std::string path = "config.json";
+    auto json = ReadJson(read, path, error);
+    if (!json) return false;
+    auto services = json->find("services");
+    auto links = json->find("links");
+    if (services == json->end() || links == json->end() || !links->is_object() ||
+        !Get(*json, "music", content.music) || !Get(*json, "defaultLanguage", content.defaultLanguage)) {
+        error = path + ": needs \"services\", \"links\", \"music\" and \"defaultLanguage\"";
+        return false;
+    }
+    try {
+        content.ids = services->get<GPGSIds>();
+    } catch (const Json::exception& e) {
+        error = path + ": services: " + e.what();
+        return false;
+    }
+    OutboundLinks& l = content.links;
+    if (!Get(*links, "game_playstore", l.gamePlayStore) || !Get(*links, "dev_playstore", l.devPlayStore) ||
+        !Get(*links, "skarnwold", l.skarnwold) || !Get(*links, "discord", l.discord) ||
+        !Get(*links, "terms_of_service", l.termsOfService) || !Get(*links, "privacy_policy", l.privacyPolicy)) {
+        error = path + ": a link address is missing";
+        return false;
+    }
+    if (content.music.empty()) {
+        error = path + ": \"music\" needs at least one track";
+        return false;
+    }
+    return true;
+}
+}
+
+ContentResult LoadGameContent(const ContentReader& read) {
+    GameContent content;
+    std::string error;
+    if (!LoadConfig(read, content, error) || !LoadMonsters(read, content, error) || !LoadItems(read, content, error) ||
+        !LoadPhrases(read, content, error)) {
+        return {std::nullopt, error};
+    }
+    return {std::move(content), {}};
+}

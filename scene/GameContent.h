@@ -1,0 +1,34 @@
+#pragma once
+// Everything the scene is supplied with: catalogues, phrase texts, music track
+// names and the configuration values. A file that does not load names itself
+// and the problem instead of crashing the game.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combat/Monster.h"
+#include "items/Item.h"
+#include "online/GPGSIds.h"
+#include "platform/PhraseTable.h"
+#include "ui/MenuController.h"
+
+struct GameContent {
+    MonstersList monsters;
+    ItemList items;
+    std::vector<PhraseLanguage> languages;
+    std::string defaultLanguage;
+    GPGSIds ids;
+    OutboundLinks links;
+    std::vector<std::string> music;
+};
+
+struct ContentResult {
+    std::optional<GameContent> content;
+    std::string error;
+};
+
+// Reads a content file by its path under the content folder ("monsters.json").
+using ContentReader = std::function<std::optional<std::string>(const std::string& path)>;
+
+ContentResult LoadGameContent(const ContentReader& read);

@@ -1,0 +1,148 @@
+#include <limits>
+
+#include "core/EncryptorDecryptor.h"
+#include "support/TestGame.h"
+
+namespace {
+class Stats : public TestGame {};
+
+TEST_F(Stats, EmptyStoreReadsEveryDefault) {
+    EXPECT_EQ(stats().GetLevel(), 1);
+    EXPECT_EQ(stats().GetExp(), 0);
+    EXPECT_EQ(stats().GetHp(), 20);
+    EXPECT_EQ(stats().GetMaxHp(), 20);
+    EXPECT_EQ(stats().GetEnergy(), 0);
+    EXPECT_EQ(stats().GetGold(), 1000);
+    EXPECT_EQ(stats().GetAttack(), 5);
+    EXPECT_EQ(stats().GetDefence(), 0);
+    EXPECT_EQ(stats().GetCurrentTaskMonster(), "Rat");
+    EXPECT_EQ(stats().GetCurrentTaskItem(), "Short sword");
+    EXPECT_EQ(stats().GetCurrentTaskItemLevel(), 15);
+    EXPECT_EQ(stats().GetCurrentTaskMonstersCount(), 100);
+    EXPECT_FALSE(stats().CheckTOS());
+    EXPECT_FALSE(stats().GetHealType());
+    EXPECT_EQ(stats().GetAutoHealValue(), 40);
+}
+
+TEST_F(Stats, ExtremeValuesSurviveTheStore) {
+    for (std::int32_t value : {std::numeric_limits<std::int32_t>::min(), -1, 0, std::numeric_limits<std::int32_t>::max()}) {
+        stats().SetEnergy(value);
+        EXPECT_EQ(stats().GetEnergy(), value);
+    }
+    for (std::int64_t value : {std::numeric_limits<std::int64_t>::min(), std::int64_t{0}, std::numeric_limits<std::int64_t>::max()}) {
+        stats().SetGold(value);
+        EXPECT_EQ(stats().GetGold(), value);
+    }
+}
+
+TEST_F(Stats, StoredZeroIsNotMistakenForMissing) {
+    stats().SetHp(0);
+    EXPECT_EQ(stats().GetHp(), 0);
+}
+
+TEST_F(Stats, AddersApplyTheirCapsAndFloors) {
+    stats().SetEnergy(498);
+    stats().AddEnergy(5);
+    EXPECT_EQ(stats().GetEnergy(), 500);
+    stats().SetEnergy(3);
+    stats().AddEnergy(-4);
+    EXPECT_EQ(stats().GetEnergy(), -1);
+    stats().SetGold(100);
+    stats().AddGold(-250);
+    EXPECT_EQ(stats().GetGold(), 0);
+    stats().SetExp(10);
+    stats().AddExp(-10);
+    EXPECT_EQ(stats().GetExp(), 0);
+    stats().SetHp(20);
+    stats().addHp(100);
+    EXPECT_EQ(stats().GetHp(), 120);
+}
+
+TEST_F(Stats, TaskKillsStopAtTheRequiredCount) {
+    stats().SetCurrentTaskMonstersCount(100);
+    stats().SetCurrentTaskKills(99);
+    stats().AddCurrentTaskKill();
+    stats().AddCurrentTaskKill();
+    EXPECT_EQ(stats().GetCurrentTaskKills(), 100);
+}
+
+struct MaxHpCase {
+    std::int32_t level;
+    std::int64_t maxHp;
+};
+
+class MaxHealth : public ::testing::TestWithParam<MaxHpCase> {};
+
+TEST_P(MaxHealth, FollowsTheSinglePrecisionFormula) {
+    EXPECT_EQ(StatsController::MaxHpForLevel(GetParam().level), GetParam().maxHp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, MaxHealth,
+    ::testing::Values(MaxHpCase{1, 20}, MaxHpCase{2, 81}, MaxHpCase{3, 182}, MaxHpCase{10, 2025},
+                      MaxHpCase{100, 202500}, MaxHpCase{249, 1255520}, MaxHpCase{250, 126562496},
+                      MaxHpCase{3000, 18225000448}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+TEST_F(Stats, MilestoneLevelsShowTheirMessageAndOthersDoNot) {
+    stats().SetLevel(4);
+    stats().AddLevel(1);
+    EXPECT_TRUE(host.IsOpen("InfoPopup"));
+    EXPECT_EQ(host.Text("InfoPopup/InfoPopupText"), Phrase("LEVEL_5"));
+    menu().HideInfoPopup();
+    stats().AddLevel(1);
+    EXPECT_EQ(stats().GetLevel(), 6);
+    EXPECT_FALSE(host.IsOpen("InfoPopup"));
+}
+
+TEST_F(Stats, CountersReportTheirNewTotals) {
+    stats().AddFight();
+    stats().AddFight();
+    stats().AddRuinDiscovered();
+    stats().SetLevel(12);
+    const GPGSIds& ids = host.scene().content.ids;
+    ASSERT_EQ(host.services.scores.size(), 4u);
+    EXPECT_EQ(host.services.scores[1], std::make_pair(ids.leaderboard_total_fights, std::int64_t{2}));
+    EXPECT_EQ(host.services.scores[2], std::make_pair(ids.leaderboard_total_ruins_discovered, std::int64_t{1}));
+    EXPECT_EQ(host.services.scores[3], std::make_pair(ids.leaderboard_highest_level, std::int64_t{12}));
+}
+
+struct AutoHealCase {
+    const char* name;
+    const char* text;
+    std::int32_t stored;
+    bool logged;
+};
+
+class AutoHealInput : public TestGame, public ::testing::WithParamInterface<AutoHealCase> {};
+
+TEST_P(AutoHealInput, IsClampedOrIgnored) {
+    stats().ChangeAutoHealValue(GetParam().text);
+    EXPECT_EQ(stats().GetAutoHealValue(), GetParam().stored);
+    auto events = host.analytics.Named("change_auto_heal_value");
+    ASSERT_EQ(events.size(), GetParam().logged ? 1u : 0u);
+    if (GetParam().logged) EXPECT_EQ(events[0].Int("value"), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, AutoHealInput,
+    ::testing::Values(AutoHealCase{"AboveRange", "150", 100, true}, AutoHealCase{"Negative", "-3", 0, true},
+                      AutoHealCase{"Plain", "55", 55, true}, AutoHealCase{"Letters", "abc", 40, false},
+                      AutoHealCase{"Empty", "", 40, false}, AutoHealCase{"OutOfInt", "99999999999", 40, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Stats, HealTypeSwitchesTheIndicatorsAndLogs) {
+    stats().ToggleHealType(true);
+    EXPECT_TRUE(stats().GetHealType());
+    EXPECT_TRUE(host.At("SettingsGUI/healTypeEnergy").IsShown());
+    EXPECT_FALSE(host.At("SettingsGUI/healTypeGold").IsShown());
+    EXPECT_EQ(host.analytics.Named("toggle_heal_type").at(0).Text("type"), "energy");
+}
+
+TEST_F(Stats, DamagedStoredValueReadsAsDefaultAndIsLeftAlone) {
+    const std::string key = EncryptorDecryptor::GetSha256Hash("Gold");
+    host.store->SetString(key, "%%not base64%%");
+    EXPECT_EQ(stats().GetGold(), 1000);
+    host.store->SetString(key, EncryptorDecryptor::Encrypt("twelve"));
+    EXPECT_EQ(stats().GetGold(), 1000);
+    EXPECT_EQ(host.store->GetString(key, "0"), EncryptorDecryptor::Encrypt("twelve"));
+}
+}

@@ -1,0 +1,1123 @@
+#!/usr/bin/env python3
+"""Writes the monster and item catalogues of Brackwyn RPG, or checks them.
+
+    python3 tools/catalogues/make_catalogues.py          # write content/*.json
+    python3 tools/catalogues/make_catalogues.py --check  # verify, print balance
+
+Everything is computed from the formulas below, so the output is the same on
+every run. Numbers are rounded to the nearest integer unless said otherwise.
+
+Player model (the game's own rules, mirrored here)
+    max health   H(L) = (f * 45 * L)^2, f = 0.1 below level 250, 1 from 250
+    attack       A = 5 * L + sum of equipped items' attack
+    defence      D = sum of equipped items' deff
+    experience   need(L) = 200 * m * L^1.7, m = max(1, L div 60) (1 below 120)
+
+Items: 14 tiers per slot plus the Ghastly set.
+    tier level   M = 1, 4, 10, 20, 40, 80, 150, 250, 400, 600, 900, 1300,
+                 1900, 2600 (the tier's min_lvl)
+    tier stats   attack pool PA(M) = 10 * M^1.15, deff pool PD(M) = 12 * M^1.15
+                 shared between the nine slots by SLOT_ATTACK / SLOT_DEFF
+                 (sword, gloves and ring carry the attack, shield, armor,
+                 helmet, legs and boots the deff, the necklace both); values
+                 from 1000 up are rounded to three significant digits. Each
+                 tier is 1.4x to 4.9x the one before it.
+    tier price   set price S(M) = n(M) * q(M) for tier 2 on, where
+                 n(M) = 1.6 * M^0.93 is the number of fights the set should take
+                 at its own level and q(M) = 1.5 * gold(M) - min(0.33 * H(M),
+                 100000) / 2 is the gold a fight there nets after the shaman
+                 (a third of max health lost per fight), and at least 1.6x the
+                 tier before. Tier 1 is priced so
+                 that the Short sword costs 100 and the starting 1000 gold buys
+                 the set. A slot gets S * SLOT_PRICE[slot] / sum(SLOT_PRICE),
+                 rounded to two significant digits.
+    Ghastly      min_lvl 2800, stats 1.3x tier 14, price 5x tier 14.
+    All tier and Ghastly stats stay within int32 after 100 upgrades, also
+    summed over the nine slots with the level bonus of level 3000.
+
+Monsters: each level's monsters are tuned against a reference player of that
+level: the shop tier of the level upgraded to +u, u = min(9, level - 1) (the
+upgrades that cannot fail), worth 90 % of its attack and deff (a fresh player
+with no items at level 1). With Aref = 5 * m + 0.9 * items' attack,
+Dref = 0.9 * items' deff, the archetype multipliers (hp, atk, deff, reward)
+and a +-6 % per-name jitter on hp and attack:
+    deff    = 0.25 * Aref * deff_mult
+    hp      = k(m) * (1.25 * Aref - deff) * hp_mult   hits for the reference
+              player to kill it: k(m) = min(6, 2 + (m - 1) / 4)
+    attack  = (H(m) / h(m) + Dref) / 1.05 * atk_mult  hits to kill the
+              reference player: h(m) = min(14, 7 + 0.4 * (m - 1)); attack
+              follows max health, so it jumps with it at level 250
+    exp     = need~(m) / (1.875 * F(m)) * reward, with the smooth requirement
+              need~(m) = 200 * max(1, m / 60 - 0.5) * m^1.7 and
+              F(m) = 2 + 0.7 * sqrt(m) wins per level at the monster's level
+              (1.875 is the battle's exp multiplier)
+    gold    = gold(m) * reward, gold(m) = 5 * m^2 + 5 up to level 100 (a win
+              pays about twice the shaman's price of the damage taken) and
+              50005 * (m / 100)^1.4 beyond (the shaman costs at most 50000)
+
+The check re-reads both files, verifies shape, ranges and the level windows of
+the random monster draw, and plays battles (in double precision) for a player
+in the best shop items of the level with the same upgrades.
+"""
+
+import argparse
+import json
+import math
+import random
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+MONSTERS_PATH = ROOT / "content" / "monsters.json"
+ITEMS_PATH = ROOT / "content" / "items.json"
+
+INT32_MAX = 2**31 - 1
+INT64_MAX = 2**63 - 1
+MAX_LEVEL = 3000
+
+# ---------------------------------------------------------------------------
+# Game rules used by the tuning and by the check
+
+
+def f32(x):
+    return struct.unpack("f", struct.pack("f", x))[0]
+
+
+F32_1_1 = f32(1.1)
+F32_0_1 = f32(0.1)
+F32_0_6 = f32(0.6)
+
+
+def max_hp(level):
+    f = 1.0 if level >= 250 else 0.1
+    return round((f * level * 45) ** 2)
+
+
+def exp_need(level):
+    m = level // 60
+    if m < 2:
+        m = 1
+    return 200 * m * level**1.7
+
+
+def smooth_exp_need(level):
+    return 200 * max(1.0, level / 60 - 0.5) * level**1.7
+
+
+def upgrade_once(attack, deff, price):
+    """One blacksmith step; the price increase is a float32 tenth."""
+    increase = round(f32(f32(price) * F32_0_1))
+    return (math.ceil(f32(f32(attack) * F32_1_1)),
+            math.ceil(f32(f32(deff) * F32_1_1)),
+            price + increase)
+
+
+def upgrade_cost(price):
+    return round(f32(f32(round(f32(f32(price) * F32_0_1))) * F32_0_6))
+
+
+def upgraded(attack, deff, price, steps):
+    spent = 0
+    for _ in range(steps):
+        spent += upgrade_cost(price)
+        attack, deff, price = upgrade_once(attack, deff, price)
+    return attack, deff, price, spent
+
+
+def safe_upgrades(level):
+    # Upgrades below +10 never fail, so a player takes them early.
+    return max(0, min(9, level - 1))
+
+
+def gold_base(level):
+    if level <= 100:
+        return 5 * level * level + 5
+    return 50005 * (level / 100) ** 1.4
+
+
+def wins_per_level(level):
+    return 2 + 0.7 * math.sqrt(level)
+
+
+def heal_price(damage):
+    return min(damage, 100000) // 2
+
+
+# ---------------------------------------------------------------------------
+# Items
+
+SLOTS = ["sword", "shield", "helmet", "armor", "gloves", "legs", "boots",
+         "necklace", "ring"]
+SLOT_ATTACK = [0.38, 0.04, 0.00, 0.00, 0.20, 0.00, 0.00, 0.14, 0.24]
+SLOT_DEFF = [0.00, 0.24, 0.12, 0.28, 0.06, 0.10, 0.06, 0.10, 0.04]
+SLOT_PRICE = [0.6 * (a + d) + 0.4 * 2 / 9 for a, d in zip(SLOT_ATTACK, SLOT_DEFF)]
+TIER_LEVELS = [1, 4, 10, 20, 40, 80, 150, 250, 400, 600, 900, 1300, 1900, 2600]
+TIER1_SET_PRICE = 100 / (SLOT_PRICE[0] / sum(SLOT_PRICE))
+GHASTLY_LEVEL = 2800
+GHASTLY_STATS = 1.3
+GHASTLY_PRICE = 5
+
+# Slot order: sword, shield, helmet, armor, gloves, legs, boots, necklace, ring.
+TIER_NAMES = [
+    ["Short sword", "Militia shield", "Leather cap", "Padded jerkin",
+     "Rawhide gloves", "Wool leggings", "Worn boots", "Copper pendant",
+     "Tin ring"],
+    ["Ironbound sabre", "Ironbound buckler", "Ironbound helm",
+     "Ironbound hauberk", "Ironbound gauntlets", "Ironbound greaves",
+     "Ironbound boots", "Ironbound amulet", "Ironbound band"],
+    ["Wayguard broadsword", "Wayguard kite shield", "Wayguard sallet",
+     "Wayguard brigandine", "Wayguard grips", "Wayguard chausses",
+     "Wayguard sabatons", "Wayguard torc", "Wayguard signet"],
+    ["Fenwarden falchion", "Fenwarden targe", "Fenwarden coif",
+     "Fenwarden scale coat", "Fenwarden bracers", "Fenwarden leg-wraps",
+     "Fenwarden striders", "Fenwarden charm", "Fenwarden loop"],
+    ["Blackthorn longsword", "Blackthorn pavise", "Blackthorn barbute",
+     "Blackthorn cuirass", "Blackthorn gauntlets", "Blackthorn tassets",
+     "Blackthorn treads", "Blackthorn talisman", "Blackthorn ring"],
+    ["Galeforged warblade", "Galeforged bulwark", "Galeforged greathelm",
+     "Galeforged plate", "Galeforged fists", "Galeforged greaves",
+     "Galeforged boots", "Galeforged medallion", "Galeforged band"],
+    ["Gravewatch claymore", "Gravewatch tower shield", "Gravewatch visage",
+     "Gravewatch mail", "Gravewatch grasp", "Gravewatch legguards",
+     "Gravewatch stompers", "Gravewatch reliquary", "Gravewatch seal"],
+    ["Dawnbrass flamberge", "Dawnbrass aegis", "Dawnbrass helm",
+     "Dawnbrass breastplate", "Dawnbrass gauntlets", "Dawnbrass greaves",
+     "Dawnbrass sabatons", "Dawnbrass pendant", "Dawnbrass ring"],
+    ["Hollowmoon scimitar", "Hollowmoon ward", "Hollowmoon cowl",
+     "Hollowmoon carapace", "Hollowmoon handwraps", "Hollowmoon leggings",
+     "Hollowmoon striders", "Hollowmoon locket", "Hollowmoon circlet"],
+    ["Emberheart greatsword", "Emberheart shield", "Emberheart helm",
+     "Emberheart cuirass", "Emberheart gauntlets", "Emberheart greaves",
+     "Emberheart boots", "Emberheart amulet", "Emberheart ring"],
+    ["Titanhide maul", "Titanhide rampart", "Titanhide helm",
+     "Titanhide mantle", "Titanhide fists", "Titanhide greaves",
+     "Titanhide stompers", "Titanhide torc", "Titanhide knuckle-ring"],
+    ["Brimstone glaive", "Brimstone aegis", "Brimstone horned helm",
+     "Brimstone hauberk", "Brimstone talons", "Brimstone legplates",
+     "Brimstone hooves", "Brimstone idol", "Brimstone band"],
+    ["Cinderwyrm fang", "Cinderwyrm scute", "Cinderwyrm crest",
+     "Cinderwyrm scalemail", "Cinderwyrm claws", "Cinderwyrm greaves",
+     "Cinderwyrm treads", "Cinderwyrm heartstone", "Cinderwyrm eye"],
+    ["Starless edge", "Starless bulwark", "Starless visor",
+     "Starless shroud", "Starless grasp", "Starless legplates",
+     "Starless walkers", "Starless sigil", "Starless loop"],
+]
+GHASTLY_NAMES = ["Ghastly Axe", "Ghastly shield", "Ghastly helmet",
+                 "Ghastly armor", "Ghastly gloves", "Ghastly legs",
+                 "Ghastly boots", "Ghastly relic", "Ghastly ring"]
+
+
+def sig_round(value, digits):
+    if value < 1:
+        return 0
+    exponent = int(math.floor(math.log10(value))) - digits + 1
+    if exponent <= 0:
+        return int(round(value))
+    step = 10**exponent
+    return int(round(value / step)) * step
+
+
+def stat_round(value):
+    return sig_round(value, 3) if value >= 1000 else int(round(value))
+
+
+def net_gold_per_fight(level):
+    return 1.5 * gold_base(level) - min(0.33 * max_hp(level), 100000) / 2
+
+
+def tier_set_price(tier):
+    if tier == 0:
+        return TIER1_SET_PRICE
+    level = TIER_LEVELS[tier]
+    return max(1.6 * tier_set_price(tier - 1),
+               1.6 * level**0.93 * net_gold_per_fight(level))
+
+
+def item_record(item_id, name, slot, attack, deff, price, min_lvl):
+    return {"id": item_id, "name": name, "type": slot, "sprite": item_id,
+            "attack": attack, "deff": deff, "level": 0, "price": price,
+            "min_lvl": min_lvl}
+
+
+def build_items():
+    tiers = []
+    for tier, level in enumerate(TIER_LEVELS):
+        pool_a = 10 * level**1.15
+        pool_d = 12 * level**1.15
+        set_price = tier_set_price(tier)
+        for slot in range(len(SLOTS)):
+            attack = stat_round(SLOT_ATTACK[slot] * pool_a)
+            deff = stat_round(SLOT_DEFF[slot] * pool_d)
+            price = sig_round(set_price * SLOT_PRICE[slot] / sum(SLOT_PRICE), 2)
+            item_id = "%s_%02d" % (SLOTS[slot], tier + 1)
+            tiers.append(item_record(item_id, TIER_NAMES[tier][slot], slot,
+                                     attack, deff, price, level))
+    tiers.sort(key=lambda it: (it["min_lvl"], it["type"]))
+    top = {it["type"]: it for it in tiers if it["min_lvl"] == TIER_LEVELS[-1]}
+    ghastly = []
+    for slot in range(len(SLOTS)):
+        base = top[slot]
+        ghastly.append(item_record(
+            "ghastly_" + SLOTS[slot], GHASTLY_NAMES[slot], slot,
+            stat_round(base["attack"] * GHASTLY_STATS),
+            stat_round(base["deff"] * GHASTLY_STATS),
+            sig_round(base["price"] * GHASTLY_PRICE, 2), GHASTLY_LEVEL))
+    return tiers + ghastly
+
+
+def best_items(items, level):
+    """The strongest shop item of every slot the level may wear."""
+    best = {}
+    for it in items:
+        if it["min_lvl"] <= level:
+            cur = best.get(it["type"])
+            if cur is None or it["min_lvl"] > cur["min_lvl"]:
+                best[it["type"]] = it
+    return [best[slot] for slot in sorted(best)]
+
+
+def geared_player(items, level, with_ghastly=True):
+    pool = items if with_ghastly else [i for i in items
+                                       if not i["id"].startswith("ghastly_")]
+    steps = safe_upgrades(level)
+    attack = deff = 0
+    for it in best_items(pool, level):
+        a, d, _, _ = upgraded(it["attack"], it["deff"], it["price"], steps)
+        attack += a
+        deff += d
+    return 5 * level + attack, deff, max_hp(level)
+
+
+# ---------------------------------------------------------------------------
+# Monsters
+
+# Archetype: hp, attack, deff and reward multipliers.
+ARCHETYPES = {
+    "v": (1.00, 1.00, 0.0, 0.8),   # vermin: no hide worth the name
+    "p": (1.00, 1.00, 1.0, 1.0),   # plain
+    "b": (1.15, 1.10, 0.6, 1.1),   # brute: hits hard, thin skin
+    "a": (0.95, 0.95, 1.6, 1.05),  # armoured
+    "s": (0.80, 1.15, 0.8, 1.0),   # swift: fragile, stings
+    "h": (1.35, 0.90, 1.0, 1.1),   # hulk: a wall of flesh
+    "x": (1.30, 1.10, 1.2, 1.6),   # the lord of its region
+}
+
+# level, archetype, name -- one line per monster, in catalogue order.
+MONSTER_TABLE = """
+1 v Rat
+1 a Cellar Beetle
+1 s Gutter Moth
+2 p Brackwater Leech
+3 s Mangy Ferret
+4 a Thornback Toad
+5 p Sewer Skitterling
+6 s Gallows Crow
+7 s Pallid Cave Bat
+8 b Bog Viper
+9 p Rot-tail Weasel
+10 x Midden Rat Matron
+11 b Gorse Boar
+12 s Marsh Lynx
+13 p Greyhide Wolf
+14 h Rutting Elk
+15 a Tusked Badger
+16 h Heathland Bear
+17 s Hollowpine Stalker
+18 a Reedjaw Caiman
+19 s Ridge Vulture
+20 x Old Brindlefang
+21 s Roadside Cutpurse
+22 p Hedge Brigand
+23 b Toll-bridge Thug
+24 s Ditch Poacher
+25 p Masked Highwayman
+26 p Quay Smuggler
+27 s Crossbow Deserter
+28 b Hillfort Raider
+29 a Bandit Quartermaster
+30 x Bandit Warlord Hask
+33 p Goblin Scrounger
+36 s Goblin Trapwright
+40 p Mudpit Goblin Shaman
+45 s Goblin Hound-rider
+50 b Tusker Orc Grunt
+55 s Goblin Blastmonger
+60 b Orc Gutslasher
+70 b Scarhide Orc Berserker
+80 a Orc Pikewall Veteran
+90 p Goblin Warchanter
+100 b Orc Headtaker
+110 a Ironjaw Orc Marauder
+120 h Orc Boar-knight
+130 p Warbanner Orc Captain
+140 b Orc Pit Champion
+150 x Orc Overlord Grubmaw
+160 p Restless Corpse
+170 s Boneyard Skeleton
+180 b Gravemoss Ghoul
+190 s Weeping Shade
+200 s Rattlebone Archer
+210 b Plague Revenant
+220 s Hollow-eyed Wraith
+230 a Cryptwarden Knight
+240 b Ossuary Hound
+244 p Shroud Widow
+247 s Corpse-candle Wisp
+249 a Tombking's Herald
+250 a Deathless Legionary
+260 p Marrow Hag
+270 s Lantern-jaw Wight
+280 h Ossified Colossus
+290 a Sepulchre Tyrant
+300 s Ashen Keener
+310 h Charnel Behemoth
+320 b Pale Rider of Cinderfield
+330 p Gloomcourt Vampire
+340 a Sunken Abbey Lich
+350 x Grave-crowned Sovereign
+360 p Cult Initiate
+370 s Hooded Zealot
+380 p Ember Acolyte
+390 b Bloodlit Flagellant
+400 p Ashmark Cultist
+410 s Candle-eyed Seer
+420 b Cult Butcher
+430 s Veilspeaker
+440 p Crimson Penitent
+450 b Altar Knifewright
+460 b Chainbound Fanatic
+470 s Hexwoven Witch
+480 p Tallow Prophet
+490 s Soot Oracle
+500 p Blind Choir Cantor
+510 a Thornmask Inquisitor
+520 a Cult Warden
+530 p Brand-priest of Vell
+540 s Gallows Heretic
+550 s Mirror Warlock
+560 p Ashen Hierophant
+570 b Pyre Matriarch
+580 h Chanting Abomination
+590 s Starved Saint
+600 p Bellhollow Abbess
+610 a Oathless Templar
+620 p Cult Summoner
+630 b Ember Archon
+640 a Grand Lector Vharn
+650 x High Priestess of Cinders
+660 s Kindling Sprite
+670 s Drift Wisp
+680 h Silt Elemental
+690 s Gale Shrieker
+700 p Cinderling
+710 h Mudslide Elemental
+720 a Hailstone Golem
+730 b Brine Serpent
+740 s Ember Dervish
+750 p Thunderhead Warden
+760 a Quartz Sentinel
+770 b Riptide Maw
+780 s Sandstorm Howler
+790 b Magma Crawler
+800 a Frostglass Elemental
+810 s Tidecaller Siren
+820 h Basalt Behemoth
+830 p Stormlash Elemental
+840 s Ashfall Firebird
+850 a Glacier Heart
+860 s Forked Spark
+870 a Obsidian Warden
+880 p Maelstrom Eye
+890 b Blistering Salamander
+900 h Rimeborn Colossus
+910 s Cyclone Harrier
+920 p Geyser Elemental
+930 h Molten Colossus
+940 s Quicksilver Wisp
+950 b Bramblestorm
+960 p Auroral Spirit
+970 h Tectonic Grinder
+980 s Ball-lightning Swarm
+990 b Sunflare Elemental
+1000 x Heart of the Fourfold Storm
+1010 b Hillside Ogre
+1020 h Twinskull Ogre
+1030 b Scree Troll
+1040 h Mossbeard Troll
+1050 b Boulder Hurler
+1060 h Peat Giant
+1070 p Rimebeard Giant
+1080 b Ogre Butcher
+1090 h Cairn Giant
+1100 b Troll Bonegnawer
+1110 a Stonehide Brute
+1120 a Ironbelly Ogre
+1130 p Aurochs-herd Giant
+1140 b Cliff Troll Matron
+1150 p Horn-crowned Giant
+1160 h One-eyed Quarry Giant
+1170 s Ogre Hexcaller
+1180 a Glacier-hide Troll
+1190 b Ash-giant Smith
+1200 h Groundsplitter Giant
+1210 x Peatbog Troll Chieftain
+1220 b Stormknuckle Giant
+1230 p Saltflat Giant
+1240 h Giant Siegebreaker
+1250 b Granite-chewing Troll
+1260 b Ogre Warchief Brum
+1270 h Mountainshoulder Giant
+1280 a Runestone Giant
+1290 h Oakbone Giant
+1300 p Giant Lawspeaker
+1310 b Firepeak Giant
+1320 b Troll Warmonger
+1330 p Starwatch Giant
+1340 a Basalt Jarl
+1350 h Ogre Gluttonking
+1360 p Cloudreach Giant
+1370 h Tidal Giant
+1380 a Elder Mossbeard Troll
+1390 a Rivet-skinned Giant
+1400 p Giant Oathkeeper
+1410 a Glacial Jarl
+1420 h Thunderstep Colossus
+1430 b Troll Grand-elder
+1440 h Worldspine Giant
+1450 x Giant-king Ulmordh
+1460 s Ash Imp
+1470 p Brimstone Fiend
+1480 s Sulphur Gremlin
+1490 b Cinder Hellhound
+1500 b Pitborn Brute
+1510 s Soul Tithe-taker
+1520 s Thornlash Temptress
+1530 p Whisperbound Incubus
+1540 a Shackle Fiend
+1550 b Horned Tormentor
+1560 h Bilebelly Demon
+1570 s Ember Harrower
+1580 a Abyss Gatekeeper
+1590 s Flaywing Demon
+1600 p Cinder Marquis
+1610 b Howling Pitbeast
+1620 a Brazen Bull Demon
+1630 b Hellforge Smith
+1640 b Tenfanged Devourer
+1650 s Sinweaver
+1660 p Plague Duke
+1670 a Demon Flagbearer
+1680 s Seraph-eater
+1690 a Bloodbrass Knight
+1700 b Screaming Hellmaw
+1710 p Demon Vizier
+1720 b Molten Torturer
+1730 s Gloomwing Harpy
+1740 s Cinderhoof Charger
+1750 p Debt-collector Demon
+1760 h Fleshforged Horror
+1770 p Archduke of Scorch
+1780 b Six-armed Slaughterer
+1790 a Obsidian Devil
+1800 s Hellstorm Conjurer
+1810 b Hate-crowned Warlord
+1820 h Brimstone Leviathan
+1830 p Dread Chancellor
+1840 h Gorehide Behemoth
+1850 s Whip-tongued Jailer
+1860 p Sulphur Queen
+1870 b Pyre Tyrant
+1880 a Demon of the Last Bell
+1890 h Furnace Glutton
+1900 x Xaroth the Unchained
+1910 h Hellspawn Broodmother
+1920 b Hellbrand Executioner
+1930 s Wailing Marchioness
+1940 a Soul Furnace
+1950 h Ashen Siegefiend
+1960 p Crimson Overseer
+1970 b Burning Regent
+1980 p Prince of Cinders
+1990 a Demon Emperor's Hand
+2000 x Vorgrath, Lord of the Pit
+2010 s Ashscale Wyrmling
+2020 h Mossback Drake
+2030 s Reedwing Wyvern
+2040 a Copperhorn Drake
+2050 s Sleetfang Wyrmling
+2060 s Cliffnest Wyvern
+2070 h Mudscale Wyrm
+2080 p Saltspray Sea-drake
+2090 a Thornback Dragon
+2100 b Emberclaw Drake
+2110 s Duskwing Wyvern
+2120 a Rustscale Dragon
+2130 p Hoarfrost Drake
+2140 b Cindermaw Wyrm
+2150 s Stormcrest Wyvern
+2160 h Fen Dragon Broodmother
+2170 a Bronzeback Wyrm
+2180 p Soot Dragon
+2190 s Sunscale Drake
+2200 s Twin-tailed Wyvern
+2210 h Glacierborn Dragon
+2220 b Blightwing Drake
+2230 a Ironscale Wyrm
+2240 b Thunderthroat Dragon
+2250 s Nightglass Wyvern
+2260 x Ember Matriarch
+2270 h Deepshelf Tidewyrm
+2280 b Dragonbound Lancer
+2290 s Horned Sky-serpent
+2300 p Pyreheart Dragon
+2310 s Quillscale Wyvern
+2320 h Mountain-sleeper Wyrm
+2330 a Goldhoard Dragon
+2340 p Stormscale Elder
+2350 s Venomcrest Drake
+2360 h Dune Wyrm
+2370 b Rimeclaw Dragon
+2380 p Cinderwing Patriarch
+2390 a Barrowbone Dragon
+2400 s Starfall Drake
+2410 h Chasm Wyrm
+2420 s Mistveil Dragon
+2430 b Molten-eyed Wyvern
+2440 a Thrice-horned Wyrm
+2450 b Cloudsunder Dragon
+2460 h Abyssal Sea-dragon
+2470 p Ashfang Elder
+2480 h Volcano Wyrm
+2490 s Galeheart Dragon
+2500 a Crownscale Dragon
+2510 b Frostgrave Wyrm
+2520 p Worldfire Drake
+2530 a Dragon of the Seventh Peak
+2540 s Emberqueen Saelith
+2550 p Ancient Duskmantle
+2560 b Bleakstorm Wyrm
+2570 s Dawnfire Dragon
+2580 h Oldscale the Unsleeping
+2590 b Dragonfather Kharvos
+2600 x Sovereign Wyrm Aurexis
+2610 p Whispering Polyp
+2620 s Starless Drifter
+2630 h Many-mouthed Crawler
+2640 a Lidless Watcher
+2650 s Gloam Tendril
+2660 p Hollow Choir
+2670 s Voidborn Leech
+2680 b Wrong-angled Thing
+2690 s Pale Swimmer
+2700 p Memory-gnawer
+2710 s Mirrorless Shape
+2720 h Abyssal Siphon
+2730 a Dreaming Coral
+2740 b Unlit Sun
+2750 p Weeping Eye-cluster
+2760 a Chittering Lattice
+2770 h Mouth Below the Well
+2780 p Brine-deep Dreamer
+2790 b Fractured Moonspawn
+2800 a Bell That Tolls Nothing
+2810 s Skinless Herald
+2820 h Aeon Grub
+2830 b Hunger Between Stars
+2840 p Nameless Tide
+2850 s Vortex of Eyes
+2860 h Inkblood Colossus
+2870 s Gravity Wraith
+2880 a Threnody Engine
+2890 p Withered Star
+2900 b Ninefold Spiral
+2910 a Sleeper in Glass
+2920 b Choir of Teeth
+2930 s Endless Moth
+2940 p Eye of Unmaking
+2950 h Yawning Gulf
+2960 s Star-shroud Wanderer
+2970 b Crown of Tentacles
+2980 a Unborn Aeon
+2990 b Devourer of Names
+2995 p Herald of the Last Dark
+2998 h Brackwyn's Drowned God
+3000 x The Hollow Beyond
+"""
+
+REF_ITEM_SHARE = 0.9
+MONSTER_DEFF_SHARE = 0.25
+JITTER = 0.06
+
+
+def monster_table():
+    rows = []
+    for line in MONSTER_TABLE.strip().splitlines():
+        level, arch, name = line.split(" ", 2)
+        rows.append((int(level), arch, name))
+    return rows
+
+
+def jitter(name, salt):
+    """A fixed -1..1 per name so neighbours do not look cloned."""
+    h = zlib.crc32((salt + name).encode("utf-8"))
+    return (h % 20001) / 10000.0 - 1.0
+
+
+def kill_hits(level):
+    return min(6.0, 2 + (level - 1) * 0.25)
+
+
+def death_hits(level):
+    return min(14.0, 7 + (level - 1) * 0.4)
+
+
+def reference_player(tiers, level):
+    if level <= 1:
+        return 5.0, 0.0  # the fresh player: what the first monsters face
+    steps = safe_upgrades(level)
+    attack = deff = 0
+    for it in best_items(tiers, level):
+        a, d, _, _ = upgraded(it["attack"], it["deff"], it["price"], steps)
+        attack += a
+        deff += d
+    return 5 * level + REF_ITEM_SHARE * attack, REF_ITEM_SHARE * deff
+
+
+def build_monsters(items):
+    tiers = [it for it in items if not it["id"].startswith("ghastly_")]
+    out = []
+    for level, arch, name in monster_table():
+        hp_m, atk_m, deff_m, reward_m = ARCHETYPES[arch]
+        a_ref, d_ref = reference_player(tiers, level)
+        deff = round(MONSTER_DEFF_SHARE * a_ref * deff_m)
+        hp = round(kill_hits(level) * (1.25 * a_ref - deff) * hp_m
+                   * (1 + JITTER * jitter(name, "hp")))
+        attack = round((max_hp(level) / death_hits(level) + d_ref) / 1.05 * atk_m
+                       * (1 + JITTER * jitter(name, "attack")))
+        exp = round(smooth_exp_need(level) / (1.875 * wins_per_level(level))
+                    * reward_m)
+        gold = round(gold_base(level) * reward_m)
+        out.append({"name": name, "level": level, "hp": hp, "attack": attack,
+                    "deff": deff, "exp": exp, "gold": gold})
+    return out
+
+
+# ---------------------------------------------------------------------------
+# Writing
+
+
+def dump_list(key, records):
+    lines = [json.dumps(r, separators=(",", ":"), ensure_ascii=False)
+             for r in records]
+    return '{"%s":[\n%s\n]}\n' % (key, ",\n".join(lines))
+
+
+def generate():
+    items = build_items()
+    monsters = build_monsters(items)
+    return dump_list("monsters", monsters), dump_list("items", items)
+
+
+# ---------------------------------------------------------------------------
+# Check
+
+
+def half_even(x):
+    return round(x)
+
+
+def level_factor(player_level, monster_level):
+    diff = max(-150, min(150, player_level - monster_level))
+    return max(0.5, 1 + diff / 150)
+
+
+def battle(attack, deff, level, hp, mon, rng):
+    """One fight; returns (outcome, damage taken), outcome 1 win, 0 draw, -1 loss."""
+    m_att, m_def = mon["attack"], mon["deff"]
+    if attack * 0.75 > m_def:
+        p_base = half_even((attack - m_def) + attack * 0.25)
+    else:
+        p_base = half_even(attack * 0.25)
+    if m_att * 0.95 > deff:
+        m_base = half_even((m_att - deff) + m_att * 0.05)
+    else:
+        m_base = half_even(m_att * 0.05)
+    p_base = half_even(level_factor(level, mon["level"]) * p_base)
+    p_lo, p_hi = max(0, half_even(p_base * 0.8)), max(0, half_even(p_base * 1.25))
+    m_lo, m_hi = max(0, half_even(m_base * 0.75)), max(0, half_even(m_base * 1.2))
+    m_hp, p_hp, taken = mon["hp"], hp, 0
+    for turn in range(100):
+        if turn % 2 == 0:
+            m_hp -= half_even(rng.uniform(p_lo, p_hi))
+        else:
+            hit = half_even(rng.uniform(m_lo, m_hi))
+            p_hp -= hit
+            taken += hit
+        if m_hp <= 0:
+            return 1, taken
+        if p_hp <= 0:
+            return -1, taken
+    return 0, taken
+
+
+class Fights:
+    """Win rate and average damage per win of a player against a monster."""
+
+    def __init__(self, rounds):
+        self.rounds = rounds
+        self.cache = {}
+
+    def __call__(self, player, level, mon):
+        key = (player, level, mon["name"])
+        if key not in self.cache:
+            attack, deff, hp = player
+            rng = random.Random(zlib.crc32(repr(key).encode()))
+            wins = 0
+            taken = 0
+            for _ in range(self.rounds):
+                outcome, dmg = battle(attack, deff, level, hp, mon, rng)
+                if outcome == 1:
+                    wins += 1
+                    taken += dmg
+            self.cache[key] = (wins / self.rounds, taken / max(1, wins))
+        return self.cache[key]
+
+
+def window(level):
+    if level <= 20:
+        return 1, level + 5
+    return level - 5, level + 25
+
+
+class Problems:
+    def __init__(self):
+        self.items = []
+
+    def __call__(self, cond, text):
+        if not cond:
+            self.items.append(text)
+        return cond
+
+
+def load_ordered(path, problems):
+    try:
+        text = path.read_text(encoding="utf-8")
+    except OSError as err:
+        problems(False, "%s: cannot read (%s)" % (path, err))
+        return None, None
+    try:
+        return text, json.loads(text, object_pairs_hook=list)
+    except ValueError as err:
+        problems(False, "%s: not JSON (%s)" % (path, err))
+        return text, None
+
+
+def records(doc, key, fields, problems, path):
+    """Turns the ordered pairs back into dicts after checking key order."""
+    if not problems(isinstance(doc, list) and len(doc) == 1 and doc[0][0] == key
+                    and isinstance(doc[0][1], list),
+                    '%s: top level must be {"%s":[...]}' % (path, key)):
+        return []
+    out = []
+    for i, rec in enumerate(doc[0][1]):
+        keys = [k for k, _ in rec] if isinstance(rec, list) else None
+        if not problems(keys == fields, "%s: entry %d keys %r, expected %r"
+                        % (path, i, keys, fields)):
+            continue
+        out.append(dict(rec))
+    return out
+
+
+def is_int(v):
+    return isinstance(v, int) and not isinstance(v, bool)
+
+
+def check_monsters(monsters, ok):
+    ok(len(monsters) >= 220, "only %d monsters" % len(monsters))
+    if not monsters:
+        return
+    ok(monsters[0]["name"] == "Rat" and monsters[0]["level"] == 1,
+       "the first monster must be the level-1 Rat")
+    names = [m["name"] for m in monsters]
+    ok(len(set(names)) == len(names), "monster names are not unique")
+    for m in monsters:
+        tag = "monster %r" % m["name"]
+        ok(isinstance(m["name"], str) and m["name"].strip() == m["name"] != "",
+           tag + ": bad name")
+        if not all(is_int(m[k]) for k in ("level", "hp", "attack", "deff", "exp", "gold")):
+            ok(False, tag + ": non-integer field")
+            continue
+        ok(1 <= m["level"] <= MAX_LEVEL, tag + ": level out of 1..3000")
+        ok(0 < m["hp"] <= INT64_MAX, tag + ": hp out of int64")
+        for k in ("attack", "deff", "exp", "gold"):
+            ok(0 <= m[k] <= INT32_MAX, tag + ": %s out of int32" % k)
+        win_gold = half_even(f32(m["gold"] * f32(1.5)))
+        win_exp = half_even(f32(half_even(f32(m["exp"] * f32(1.5))) * f32(1.25)))
+        ok(win_gold <= INT32_MAX, tag + ": gold reward overflows int32")
+        ok(win_exp <= INT32_MAX, tag + ": exp reward overflows int32")
+    levels = [m["level"] for m in monsters if is_int(m["level"])]
+    ok(levels == sorted(levels), "monsters are not ordered by level")
+    for lvl in range(1, MAX_LEVEL + 1):
+        lo, hi = window(lvl)
+        count = sum(1 for x in levels if lo <= x <= hi)
+        ok(count >= 3, "level %d: only %d monsters in %d..%d" % (lvl, count, lo, hi))
+
+
+SLOT_MAIN = ["attack", "deff", "deff", "deff", "attack", "deff", "deff", None,
+             "attack"]
+
+
+def check_items(items, ok):
+    ok(len(items) == 135, "%d items, expected 135" % len(items))
+    names = [it["name"] for it in items]
+    ok(len(set(names)) == len(names), "item names are not unique")
+    ids = [it["id"] for it in items]
+    ok(len(set(ids)) == len(ids), "item ids are not unique")
+    for it in items:
+        tag = "item %r" % it["id"]
+        if not all(is_int(it[k]) for k in ("type", "attack", "deff", "level", "price", "min_lvl")):
+            ok(False, tag + ": non-integer field")
+            return
+        ok(it["sprite"] == it["id"], tag + ": sprite differs from id")
+        ok(0 <= it["type"] <= 8, tag + ": bad type")
+        ok(it["level"] == 0, tag + ": catalogue level must be 0")
+        ok(0 <= it["attack"] <= INT32_MAX and 0 <= it["deff"] <= INT32_MAX,
+           tag + ": stats out of int32")
+        ok(it["attack"] + it["deff"] > 0, tag + ": gives nothing")
+        ok(1 <= it["min_lvl"] <= MAX_LEVEL, tag + ": min_lvl out of range")
+        ghastly = it["id"].startswith("ghastly_")
+        ok(0 < it["price"] < (3e10 if ghastly else 1e10),
+           tag + ": price %d too high for the blacksmith" % it["price"])
+        # A +100 item, and nine of them with the level bonus, must fit in int32.
+        a, d, _, _ = upgraded(it["attack"], it["deff"], it["price"], 100)
+        ok(a <= INT32_MAX and d <= INT32_MAX, tag + ": overflows int32 at +100")
+    tiers = [it for it in items if not it["id"].startswith("ghastly_")]
+    ghastly = [it for it in items if it["id"].startswith("ghastly_")]
+    ok(len(tiers) == 126 and len(ghastly) == 9, "expected 126 tier items and 9 Ghastly")
+    ok(items[-9:] == ghastly, "the Ghastly items must close the catalogue")
+    ok(tiers == sorted(tiers, key=lambda it: (it["min_lvl"], it["type"])),
+       "tier items are not in shop order (min_lvl, type)")
+    ok(sum(1 for it in items if it["min_lvl"] <= 11) >= 9,
+       "fewer than 9 items a level-1 player can find")
+    short = [it for it in items if it["name"] == "Short sword"]
+    ok(len(short) == 1 and short[0]["type"] == 0 and short[0]["min_lvl"] == 1
+       and short[0]["id"] == "sword_01", "Short sword must be the tier-1 sword")
+    for slot, slot_name in enumerate(SLOTS):
+        line = sorted((it for it in tiers if it["type"] == slot),
+                      key=lambda it: it["min_lvl"])
+        ids = [it["id"] for it in line]
+        ok(ids == ["%s_%02d" % (slot_name, n) for n in range(1, 15)],
+           "%s tiers are %r" % (slot_name, ids))
+        for prev, cur in zip(line, line[1:]):
+            tag = "%s -> %s" % (prev["id"], cur["id"])
+            ok(cur["min_lvl"] > prev["min_lvl"], tag + ": min_lvl not rising")
+            ok(cur["price"] > prev["price"], tag + ": price not rising")
+            ok(cur["attack"] >= prev["attack"] and cur["deff"] >= prev["deff"],
+               tag + ": a stat falls")
+            # Clearly better: at least 40 % more of what the slot is for.
+            main = SLOT_MAIN[slot]
+            now = cur["attack"] + cur["deff"] if main is None else cur[main]
+            before = prev["attack"] + prev["deff"] if main is None else prev[main]
+            ok(now >= 1.4 * before, tag + ": less than 40 % better")
+        if line:
+            ok(line[0]["min_lvl"] == 1, "%s tier 1 must be wearable at level 1" % slot_name)
+            main = SLOT_MAIN[slot]
+            if main:
+                other = "deff" if main == "attack" else "attack"
+                ok(all(it[main] > it[other] for it in line),
+                   "%s must mostly give %s" % (slot_name, main))
+        g = [it for it in ghastly if it["type"] == slot]
+        if ok(len(g) == 1, "one Ghastly %s expected" % slot_name) and line:
+            g = g[0]
+            ok(g["id"] == g["sprite"] == "ghastly_" + slot_name,
+               "Ghastly %s id/sprite" % slot_name)
+            ok(g["name"] == GHASTLY_NAMES[slot], "Ghastly %s name %r" % (slot_name, g["name"]))
+            ok(2500 <= g["min_lvl"] <= 2800, "Ghastly %s min_lvl" % slot_name)
+            top = line[-1]
+            ok(g["attack"] >= top["attack"] and g["deff"] >= top["deff"]
+               and g["price"] > top["price"], "Ghastly %s must beat tier 14" % slot_name)
+    ok([it["type"] for it in ghastly] == list(range(9)), "Ghastly items out of slot order")
+    for top_set in (best_items(tiers, MAX_LEVEL), best_items(items, MAX_LEVEL)):
+        a = d = 0
+        for it in top_set:
+            ua, ud, _, _ = upgraded(it["attack"], it["deff"], it["price"], 100)
+            a += ua
+            d += ud
+        ok(5 * MAX_LEVEL + a <= INT32_MAX and d <= INT32_MAX,
+           "a full +100 top set overflows the player's int32 attack/defence")
+
+
+TABLE_LEVELS = (1, 5, 10, 25, 50, 100, 249, 250, 500, 1000, 2000, 3000)
+
+
+def near_monsters(monsters, level):
+    """Window monsters at or below the level (the nearest one below if none)."""
+    lo, _ = window(level)
+    near = [m for m in monsters if lo <= m["level"] <= level]
+    if not near:
+        below = [m for m in monsters if m["level"] <= level]
+        near = [m for m in below if m["level"] == below[-1]["level"]]
+    return near
+
+
+def net_gold(fights, player, level, monsters):
+    """Gold a fight nets, shaman included, farming the best-paying monster up
+    to the top of the window that the player beats at least three times in four."""
+    _, hi = window(level)
+    best = 0.0
+    for m in monsters:
+        if level - 150 <= m["level"] <= hi:
+            win, taken = fights(player, level, m)
+            if win >= 0.75:
+                reward = half_even(m["gold"] * 1.5)
+                net = win * (reward - heal_price(int(taken))) - (1 - win) * heal_price(player[2])
+                best = max(best, net)
+    return best
+
+
+def check_balance(monsters, items, ok, rounds):
+    fights = Fights(rounds)
+    tiers = [it for it in items if not it["id"].startswith("ghastly_")]
+
+    # The very first fights: nothing worn, 20 health.
+    fresh = (5, 0, 20)
+    first = [m for m in monsters if m["level"] == 1]
+    rates = [fights(fresh, 1, m)[0] for m in first]
+    rat = fights(fresh, 1, monsters[0])[0]
+    print("fresh level-1 player vs level 1: %s (Rat %.0f%%)"
+          % (", ".join("%s %.0f%%" % (m["name"], 100 * r) for m, r in zip(first, rates)),
+             100 * rat))
+    ok(rat >= 0.9, "a fresh player beats the Rat only %.0f%% of the time" % (100 * rat))
+    ok(sum(rates) / len(rates) >= 0.6, "a fresh player loses to the level-1 monsters")
+    high = [m for m in monsters if m["level"] >= 6]
+    worst = max(high, key=lambda m: fights(fresh, 1, m)[0]) if high else None
+    if worst:
+        rate = fights(fresh, 1, worst)[0]
+        print("fresh level-1 player vs level 6+: at best %.0f%% (%s)" % (100 * rate, worst["name"]))
+        ok(rate <= 0.05, "a fresh player can beat %s" % worst["name"])
+
+    # Every monster must fall to a player of its own level in that level's gear.
+    own = []
+    for m in monsters:
+        player = geared_player(items, m["level"])
+        own.append((fights(player, m["level"], m)[0], m))
+    worst_rate, worst = min(own, key=lambda pair: pair[0])
+    print("every monster vs a geared player of its level: worst %.0f%% (%s, level %d)"
+          % (100 * worst_rate, worst["name"], worst["level"]))
+    for rate, m in own:
+        ok(rate >= 0.75, "%s (level %d) beats a player of its level %.0f%% of the time"
+           % (m["name"], m["level"], 100 * (1 - rate)))
+
+    print()
+    print("player in the best shop items of the level at +min(9, level-1), full health;")
+    print("near = window monsters at or below the player's level (worst win rate, and")
+    print("health lost per win; from 250 on only monsters past the health jump count)")
+    print("%5s %9s %9s %13s %10s %5s %6s %6s %6s" % (
+        "level", "attack", "defence", "max hp", "window", "mons", "win%", "near%",
+        "dmg%"))
+    bracket_ends = [t - 1 for t in TIER_LEVELS[1:]]
+    for level in sorted(set(TABLE_LEVELS + tuple(bracket_ends))):
+        player = geared_player(items, level)
+        lo, hi = window(level)
+        inside = [m for m in monsters if lo <= m["level"] <= hi]
+        rate = sum(fights(player, level, m)[0] for m in inside) / len(inside)
+        near = near_monsters(monsters, level)
+        near_win = min(fights(player, level, m)[0] for m in near)
+        felt = [m for m in near if level < 250 or m["level"] >= 250] or near
+        dmg = sum(fights(player, level, m)[1] for m in felt) / len(felt) / player[2]
+        mark = "" if level in TABLE_LEVELS else "  last level before a new tier"
+        print("%5d %9d %9d %13d %10s %5d %6.0f %6.0f %6.0f%s" % (
+            level, player[0], player[1], player[2], "%d-%d" % (lo, hi), len(inside),
+            100 * rate, 100 * near_win, 100 * dmg, mark))
+        ok(near_win >= 0.75, "level %d: monsters at the player's level win too often "
+           "(worst near win rate %.0f%%)" % (level, 100 * near_win))
+        if level >= 250:
+            ok(dmg >= 0.15, "level %d: fights are trivial (%.0f%% health per win)"
+               % (level, 100 * dmg))
+    plain = geared_player(items, MAX_LEVEL, with_ghastly=False)
+    rate = sum(fights(plain, MAX_LEVEL, m)[0] for m in near_monsters(monsters, MAX_LEVEL))
+    print("level 3000 in tier 14 instead of Ghastly: near win %.0f%%"
+          % (100 * rate / len(near_monsters(monsters, MAX_LEVEL))))
+
+    print()
+    print("gold: fights at the tier's level to buy its full set and take it to +9")
+    print("(the tier-2 cost is less what the starting gold left over; 'bracket' is")
+    print("how many wins the tier's levels take at the player's own level)")
+    print("%5s %14s %14s %12s %8s %14s" % ("tier", "set price", "with +9", "net/fight",
+                                           "fights", "bracket"))
+    for t, level in enumerate(TIER_LEVELS):
+        members = [it for it in tiers if it["min_lvl"] == level]
+        price = sum(it["price"] for it in members)
+        upgrades = sum(upgraded(it["attack"], it["deff"], it["price"], 9)[3] for it in members)
+        end = TIER_LEVELS[t + 1] if t + 1 < len(TIER_LEVELS) else MAX_LEVEL
+        bracket = sum(wins_per_level(x) * exp_need(x) / smooth_exp_need(x)
+                      for x in range(level, end))
+        if t == 0:
+            print("%5d %14d %14d %12s %8s %14.0f  (starting gold 1000)" % (
+                t + 1, price, price + upgrades, "-", "-", bracket))
+            ok(price <= 1000, "the starting gold does not buy tier 1")
+            first_set = price
+            continue
+        # The player shops for the new tier while still wearing the old one.
+        player = geared_player(tiers, level - 1)
+        per_fight = net_gold(fights, player, level - 1, monsters)
+        cost = price + upgrades
+        if t == 1:
+            cost -= 1000 - first_set  # what the starting gold left over
+        need = cost / per_fight if per_fight > 0 else float("inf")
+        print("%5d %14d %14d %12.0f %8.0f %14.0f" % (
+            t + 1, price, price + upgrades, per_fight, need, bracket))
+        ok(need <= min(3000, max(30, 0.6 * bracket)),
+           "tier %d takes %.0f fights to buy, its levels last %.0f fights"
+           % (t + 1, need, bracket))
+
+
+def check(rounds):
+    problems = Problems()
+    monsters_text, monsters_doc = load_ordered(MONSTERS_PATH, problems)
+    items_text, items_doc = load_ordered(ITEMS_PATH, problems)
+    monsters = records(monsters_doc, "monsters",
+                       ["name", "level", "hp", "attack", "deff", "exp", "gold"],
+                       problems, MONSTERS_PATH) if monsters_doc else []
+    items = records(items_doc, "items",
+                    ["id", "name", "type", "sprite", "attack", "deff", "level",
+                     "price", "min_lvl"], problems, ITEMS_PATH) if items_doc else []
+    check_monsters(monsters, problems)
+    check_items(items, problems)
+    want_monsters, want_items = generate()
+    problems(monsters_text in (None, want_monsters),
+             "%s differs from the generator's output" % MONSTERS_PATH)
+    problems(items_text in (None, want_items),
+             "%s differs from the generator's output" % ITEMS_PATH)
+    if not problems.items:
+        check_balance(monsters, items, problems, rounds)
+    print()
+    if problems.items:
+        for p in problems.items:
+            print("FAIL:", p)
+        return 1
+    print("catalogues OK: %d monsters, %d items" % (len(monsters), len(items)))
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true",
+                        help="verify the written catalogues and print the balance")
+    parser.add_argument("--rounds", type=int, default=300,
+                        help="battles per player/monster pair in --check")
+    args = parser.parse_args()
+    if args.check:
+        return check(args.rounds)
+    monsters_text, items_text = generate()
+    MONSTERS_PATH.parent.mkdir(parents=True, exist_ok=True)
+    MONSTERS_PATH.write_text(monsters_text, encoding="utf-8")
+    ITEMS_PATH.write_text(items_text, encoding="utf-8")
+    print("wrote %s and %s" % (MONSTERS_PATH, ITEMS_PATH))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
