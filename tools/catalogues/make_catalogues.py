@@ -11,42 +11,43 @@ Player model (the game's own rules, mirrored here)
     max health   H(L) = (f * 45 * L)^2, f = 0.1 below level 250, 1 from 250
     attack       A = 5 * L + sum of equipped items' attack
     defence      D = sum of equipped items' deff
-    experience   need(L) = 200 * m * L^1.7, m = max(1, L div 60) (1 below 120)
+    experience   need(L) = 200 * m * L^1.7, m = L div 60, but 1 below 120
 
 Items: 14 tiers per slot plus the Ghastly set.
     tier level   M = 1, 4, 10, 20, 40, 80, 150, 250, 400, 600, 900, 1300,
                  1900, 2600 (the tier's min_lvl)
-    tier stats   attack pool PA(M) = 10 * M^1.15, deff pool PD(M) = 12 * M^1.15
+    tier stats   attack pool PA(M) = 10 * M^1.15, deff pool PD(M) = 12 * M^1.15,
                  shared between the nine slots by SLOT_ATTACK / SLOT_DEFF
-                 (sword, gloves and ring carry the attack, shield, armor,
-                 helmet, legs and boots the deff, the necklace both); values
-                 from 1000 up are rounded to three significant digits. Each
-                 tier is 1.4x to 4.9x the one before it.
-    tier price   set price S(M) = n(M) * q(M) for tier 2 on, where
-                 n(M) = 1.6 * M^0.93 is the number of fights the set should take
-                 at its own level and q(M) = 1.5 * gold(M) - min(0.33 * H(M),
-                 100000) / 2 is the gold a fight there nets after the shaman
-                 (a third of max health lost per fight), and at least 1.6x the
-                 tier before. Tier 1 is priced so
-                 that the Short sword costs 100 and the starting 1000 gold buys
-                 the set. A slot gets S * SLOT_PRICE[slot] / sum(SLOT_PRICE),
-                 rounded to two significant digits.
+                 (sword, gloves and ring carry the attack; shield, armor,
+                 helmet, legs and boots the deff; the necklace both); values
+                 from 1000 up are rounded to three significant digits. A tier
+                 is 1.4x (at the top) to 4.9x (tier 2) the one before it.
+    tier price   a tier's full set costs
+                     S(M) = max(1.6 * S(previous tier), n(M) * q(M))
+                 where n(M) = 1.6 * M^0.93 is how many fights the set should
+                 take at its own level and q(M) = 1.5 * gold(M) -
+                 min(H(M) / 3, 100000) / 2 is what one win there nets after the
+                 shaman (a third of max health lost per fight). Tier 1 is
+                 priced so that the Short sword costs 100 and the starting 1000
+                 gold buys the set. A slot gets S * SLOT_PRICE[slot] /
+                 sum(SLOT_PRICE), rounded to two significant digits.
     Ghastly      min_lvl 2800, stats 1.3x tier 14, price 5x tier 14.
-    All tier and Ghastly stats stay within int32 after 100 upgrades, also
-    summed over the nine slots with the level bonus of level 3000.
+    Every item stays within int32 after 100 upgrades, and so does a full set of
+    the top items at +100 with the level bonus of level 3000.
 
-Monsters: each level's monsters are tuned against a reference player of that
-level: the shop tier of the level upgraded to +u, u = min(9, level - 1) (the
-upgrades that cannot fail), worth 90 % of its attack and deff (a fresh player
-with no items at level 1). With Aref = 5 * m + 0.9 * items' attack,
-Dref = 0.9 * items' deff, the archetype multipliers (hp, atk, deff, reward)
-and a +-6 % per-name jitter on hp and attack:
+Monsters are tuned against a reference player of their level m: the shop tier
+of that level upgraded to +u, u = min(9, m - 1) (upgrades below +10 cannot
+fail), counted at 90 %; at level 1 it is the fresh player with no items.
+So Aref = 5 * m + 0.9 * the items' attack and Dref = 0.9 * their deff. Each
+monster has an archetype (hp, atk, deff, reward multipliers, ARCHETYPES) and a
+fixed +-6 % per-name jitter on hp and attack:
     deff    = 0.25 * Aref * deff_mult
-    hp      = k(m) * (1.25 * Aref - deff) * hp_mult   hits for the reference
-              player to kill it: k(m) = min(6, 2 + (m - 1) / 4)
-    attack  = (H(m) / h(m) + Dref) / 1.05 * atk_mult  hits to kill the
-              reference player: h(m) = min(14, 7 + 0.4 * (m - 1)); attack
-              follows max health, so it jumps with it at level 250
+    hp      = k(m) * (1.25 * Aref - deff) * hp_mult, so the reference player
+              needs k(m) = min(6, 2 + (m - 1) / 4) hits
+    attack  = (H(m) / h(m) + Dref) / 1.05 * atk_mult, so it needs
+              h(m) = min(14, 7 + 0.4 * (m - 1)) hits to kill the reference
+              player. Attack follows max health: about 1.45 * m^2 below 250
+              and 145 * m^2 from 250 on, plus the reference defence.
     exp     = need~(m) / (1.875 * F(m)) * reward, with the smooth requirement
               need~(m) = 200 * max(1, m / 60 - 0.5) * m^1.7 and
               F(m) = 2 + 0.7 * sqrt(m) wins per level at the monster's level
@@ -224,7 +225,7 @@ def stat_round(value):
 
 
 def net_gold_per_fight(level):
-    return 1.5 * gold_base(level) - min(0.33 * max_hp(level), 100000) / 2
+    return 1.5 * gold_base(level) - min(max_hp(level) / 3, 100000) / 2
 
 
 def tier_set_price(tier):
@@ -853,8 +854,8 @@ def check_monsters(monsters, ok):
         ok(0 < m["hp"] <= INT64_MAX, tag + ": hp out of int64")
         for k in ("attack", "deff", "exp", "gold"):
             ok(0 <= m[k] <= INT32_MAX, tag + ": %s out of int32" % k)
-        win_gold = half_even(f32(m["gold"] * f32(1.5)))
-        win_exp = half_even(f32(half_even(f32(m["exp"] * f32(1.5))) * f32(1.25)))
+        win_gold = half_even(f32(f32(m["gold"]) * 1.5))
+        win_exp = half_even(f32(f32(half_even(f32(f32(m["exp"]) * 1.5))) * 1.25))
         ok(win_gold <= INT32_MAX, tag + ": gold reward overflows int32")
         ok(win_exp <= INT32_MAX, tag + ": exp reward overflows int32")
     levels = [m["level"] for m in monsters if is_int(m["level"])]
@@ -986,9 +987,8 @@ def check_balance(monsters, items, ok, rounds):
     first = [m for m in monsters if m["level"] == 1]
     rates = [fights(fresh, 1, m)[0] for m in first]
     rat = fights(fresh, 1, monsters[0])[0]
-    print("fresh level-1 player vs level 1: %s (Rat %.0f%%)"
-          % (", ".join("%s %.0f%%" % (m["name"], 100 * r) for m, r in zip(first, rates)),
-             100 * rat))
+    print("fresh level-1 player (attack 5, defence 0, 20 hp) vs level 1: %s"
+          % ", ".join("%s %.0f%%" % (m["name"], 100 * r) for m, r in zip(first, rates)))
     ok(rat >= 0.9, "a fresh player beats the Rat only %.0f%% of the time" % (100 * rat))
     ok(sum(rates) / len(rates) >= 0.6, "a fresh player loses to the level-1 monsters")
     high = [m for m in monsters if m["level"] >= 6]
@@ -1086,13 +1086,14 @@ def check(rounds):
                      "price", "min_lvl"], problems, ITEMS_PATH) if items_doc else []
     check_monsters(monsters, problems)
     check_items(items, problems)
+    if not problems.items:
+        check_balance(monsters, items, problems, rounds)
+    # Hand edits are lost at the next run, so they count as a fault too.
     want_monsters, want_items = generate()
     problems(monsters_text in (None, want_monsters),
              "%s differs from the generator's output" % MONSTERS_PATH)
     problems(items_text in (None, want_items),
              "%s differs from the generator's output" % ITEMS_PATH)
-    if not problems.items:
-        check_balance(monsters, items, problems, rounds)
     print()
     if problems.items:
         for p in problems.items:

@@ -1,0 +1,72 @@
+// The brackwyn executable: the game window on the Qt Quick host.
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+#include "BuildSettings.h"
+#include "host/qt/QtHost.h"
+
+namespace {
+QString DefaultDataRoot() {
+    QString root = qEnvironmentVariable("XDG_DATA_HOME");
+    if (root.isEmpty()) root = QDir::homePath() + "/.local/share";
+    return root;
+}
+
+QString DefaultContentDir() {
+    const QString besideBinary = QCoreApplication::applicationDirPath() + "/../share/brackwyn/content";
+    if (QDir(besideBinary).exists()) return QDir(besideBinary).canonicalPath();
+    return QStringLiteral(BRACKWYN_SOURCE_CONTENT_DIR);
+}
+}
+
+int main(int argc, char* argv[]) {
+    // Without a display the game still renders, offscreen and in software.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("brackwyn"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brackwyn RPG"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(BRACKWYN_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Brackwyn RPG, a role-playing game."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Keep the player's progress in DIR."),
+                               QStringLiteral("DIR"), DefaultDataRoot() + "/brackwyn");
+    QCommandLineOption servicesDir(QStringLiteral("services-dir"),
+                                   QStringLiteral("Keep the local game services (cloud copy, leaderboards) in DIR."),
+                                   QStringLiteral("DIR"), DefaultDataRoot() + "/brackwyn-services");
+    QCommandLineOption contentDir(QStringLiteral("content-dir"), QStringLiteral("Load the game's content from DIR."),
+                                  QStringLiteral("DIR"), DefaultContentDir());
+    QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                  QStringLiteral("Write a PNG of the settled window to FILE and quit."),
+                                  QStringLiteral("FILE"));
+    QCommandLineOption screen(QStringLiteral("screen"),
+                              QStringLiteral("With --screenshot: open MENU first (start, monsters, fight, quests, eq, "
+                                             "shop, blacksmith, settings, shaman, info)."),
+                              QStringLiteral("MENU"));
+    QCommandLineOption dismissTerms(QStringLiteral("accept-terms"),
+                                    QStringLiteral("Accept the terms of service at start (for captures)."));
+    QCommandLineOption language(QStringLiteral("language"),
+                                QStringLiteral("Switch the game to LANGUAGE (English, French, Polish, Portuguese, "
+                                               "Spanish, German, Russian, Italian)."),
+                                QStringLiteral("LANGUAGE"));
+    parser.addOptions({dataDir, servicesDir, contentDir, screenshot, screen, dismissTerms, language});
+    parser.process(app);
+
+    HostOptions options{parser.value(dataDir),    parser.value(servicesDir), parser.value(contentDir),
+                        parser.value(screenshot), parser.value(screen),      parser.isSet(dismissTerms),
+                        parser.value(language)};
+    QtHost host(options);
+    if (!host.Start()) return 1;
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// What QML needs of the game beyond single controls: controls by path, the
+// phrase table, input (back key, pointer drags for swipes) and the frame loop.
+#include <QObject>
+#include <QQmlEngine>
+#include <QTimer>
+
+#include "host/qt/ControlNode.h"
+#include "platform/Input.h"
+#include "scene/Scene.h"
+
+class GameBridge : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Game)
+    QML_SINGLETON
+    Q_PROPERTY(int languageRevision READ languageRevision NOTIFY languageChanged)
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+
+public:
+    static GameBridge* instance;
+    static GameBridge* create(QQmlEngine*, QJSEngine*) {
+        QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
+        return instance;
+    }
+
+    GameBridge(Scene& scene, BackKey& backKey, SwipeManager& swipe, QString contentDir);
+
+    Q_INVOKABLE ControlNode* node(const QString& path);
+    // Translated text of a phrase key; bind to languageRevision to follow switches.
+    Q_INVOKABLE QString tr(const QString& key, int revision = 0) const;
+    Q_INVOKABLE QString styled(const QString& text) const;
+    Q_INVOKABLE QString picture(const QString& relativePath) const;
+    Q_INVOKABLE void backPressed() { backKey_.Press(); }
+    Q_INVOKABLE void pointerDown(double x, double y) { swipe_.PointerDown(float(x), float(y)); }
+    Q_INVOKABLE void pointerMove(double x, double y) { swipe_.PointerMove(float(x), float(y)); }
+    Q_INVOKABLE void pointerUp(double x, double y) { swipe_.PointerUp(float(x), float(y)); }
+
+    int languageRevision() const { return languageRevision_; }
+    QString language() const { return QString::fromStdString(scene_.phrases.CurrentLanguage()); }
+
+signals:
+    void languageChanged();
+
+private:
+    Scene& scene_;
+    BackKey& backKey_;
+    SwipeManager& swipe_;
+    NodeRegistry registry_;
+    QString contentDir_;
+    int languageRevision_ = 0;
+};

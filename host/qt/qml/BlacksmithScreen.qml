@@ -1,0 +1,8 @@
+import QtQuick
+import Brackwyn
+
+ScreenFrame {
+    screen: "BlacksmithGUI"
+    titleKey: "TITLE_BLACKSMITH"
+    backgroundName: "blacksmith"
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Brackwyn
+
+ScreenFrame {
+    screen: "EQGUI"
+    titleKey: "TITLE_EQUIPMENT"
+    backgroundName: "eq"
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Brackwyn
+
+ScreenFrame {
+    screen: "FightGUI"
+    titleKey: "TITLE_FIGHT"
+    backgroundName: "fight"
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Brackwyn
+
+ScreenFrame {
+    screen: "InfoGUI"
+    titleKey: "TITLE_INFO"
+    backgroundName: "info"
+}

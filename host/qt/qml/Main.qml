@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Window
+import Brackwyn
+
+// The game window: a portrait stage designed at 1080 x 2160, scaled to fit.
+Window {
+    id: window
+    width: 540
+    height: 1080
+    visible: true
+    color: "black"
+    title: "Brackwyn RPG"
+
+    Item {
+        id: stage
+        width: 1080
+        height: 2160
+        scale: Math.min(window.width / width, window.height / height)
+        transformOrigin: Item.TopLeft
+        x: (window.width - width * scale) / 2
+        y: (window.height - height * scale) / 2
+        clip: true
+        focus: true
+
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
+                Game.backPressed()
+                event.accepted = true
+            }
+        }
+
+        StartScreen {}
+        ScreenLoader { screen: "MonstersGUI"; source: "MonstersScreen.qml" }
+        ScreenLoader { screen: "FightGUI"; source: "FightScreen.qml" }
+        ScreenLoader { screen: "QuestsGUI"; source: "QuestsScreen.qml" }
+        ScreenLoader { screen: "EQGUI"; source: "EquipmentScreen.qml" }
+        ScreenLoader { screen: "ShopGUI"; source: "ShopScreen.qml" }
+        ScreenLoader { screen: "BlacksmithGUI"; source: "BlacksmithScreen.qml" }
+        ScreenLoader { screen: "SettingsGUI"; source: "SettingsScreen.qml" }
+        ScreenLoader { screen: "ShamanGUI"; source: "ShamanScreen.qml" }
+        ScreenLoader { screen: "InfoGUI"; source: "InfoScreen.qml" }
+        ScreenLoader { screen: "AutoGUI"; source: "AutoOverlay.qml" }
+        ScreenLoader { screen: "BSMiniGame"; source: "MiniGame.qml" }
+        ScreenLoader { screen: "blacksmithStatus"; source: "BlacksmithStatus.qml" }
+        DialogPopup {}
+        InfoPopup {}
+        ExitDialog {}
+        TermsPopup {}
+
+        // Watches drags without taking them from the controls, for right swipes.
+        PointHandler {
+            id: pointer
+            onActiveChanged: {
+                if (active) Game.pointerDown(point.pressPosition.x, point.pressPosition.y)
+                else Game.pointerUp(point.position.x, point.position.y)
+            }
+            onPointChanged: if (active) Game.pointerMove(point.position.x, point.position.y)
+        }
+    }
+}

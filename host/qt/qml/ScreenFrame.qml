@@ -1,0 +1,74 @@
+import QtQuick
+import Brackwyn
+
+// A full-size screen: its background, title, status bars and back button.
+// The screen's own controls go into the body below the bars.
+Item {
+    id: frame
+    property string screen: ""
+    property string titleKey: ""
+    property string backgroundName: "start"
+    property bool showBars: true
+    readonly property var node: Game.node(screen)
+    readonly property var backNode: node ? node.child("backBtn") : null
+    default property alias content: body.data
+
+    width: 1080
+    height: 2160
+    x: node ? node.x : 0
+    y: node ? node.y : 0
+    visible: node ? node.shown : false
+
+    Image {
+        anchors.fill: parent
+        source: Game.picture("backgrounds/" + frame.backgroundName)
+        sourceSize: Qt.size(540, 1080)
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    Item {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: frame.titleKey !== "" ? 150 : 40
+        GameButton {
+            id: back
+            visible: frame.backNode !== null
+            node: frame.backNode
+            width: 130; height: 110
+            icon: Game.picture("ui/back")
+            anchors { left: parent.left; leftMargin: 30; verticalCenter: parent.verticalCenter }
+        }
+        Text {
+            visible: frame.titleKey !== ""
+            anchors.centerIn: parent
+            width: parent.width - 340
+            horizontalAlignment: Text.AlignHCenter
+            text: Game.tr(frame.titleKey, Game.languageRevision)
+            color: Theme.gold
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.title
+            font.bold: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 40
+            style: Text.Outline
+            styleColor: "#d0000000"
+        }
+    }
+
+    StatusBars {
+        id: bars
+        visible: frame.showBars
+        screen: frame.screen
+        anchors { left: parent.left; right: parent.right; top: header.bottom; margins: 30 }
+        height: 214
+    }
+
+    Item {
+        id: body
+        anchors {
+            left: parent.left; right: parent.right; bottom: parent.bottom
+            top: frame.showBars ? bars.bottom : header.bottom
+            leftMargin: 40; rightMargin: 40; topMargin: 30; bottomMargin: 60
+        }
+    }
+}

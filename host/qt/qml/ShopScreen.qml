@@ -1,0 +1,8 @@
+import QtQuick
+import Brackwyn
+
+ScreenFrame {
+    screen: "ShopGUI"
+    titleKey: "TITLE_SHOP"
+    backgroundName: "shop"
+}

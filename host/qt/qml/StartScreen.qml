@@ -1,0 +1,58 @@
+import QtQuick
+import Brackwyn
+
+ScreenFrame {
+    id: start
+    screen: "StartMenuGUI"
+    backgroundName: "start"
+    readonly property var logo: node.child("Logo")
+
+    Text {
+        id: title
+        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 10 }
+        height: 360
+        text: start.logo ? start.logo.text : ""
+        color: Theme.gold
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.family: "Noto Serif"
+        font.pixelSize: 150
+        font.bold: true
+        lineHeight: 0.9
+        style: Text.Outline
+        styleColor: "#3b2308"
+    }
+
+    Grid {
+        anchors { top: title.bottom; topMargin: 30; horizontalCenter: parent.horizontalCenter }
+        columns: 2
+        columnSpacing: 40
+        rowSpacing: 36
+        Repeater {
+            model: [
+                { path: "fightBtn", key: "MENU_FIGHT", icon: "attack" },
+                { path: "questsBtn", key: "MENU_QUESTS", icon: "trophy" },
+                { path: "eqBtn", key: "MENU_EQUIPMENT", icon: "defence" },
+                { path: "shopBtn", key: "MENU_SHOP", icon: "gold" },
+                { path: "blacksmithBtn", key: "MENU_BLACKSMITH", icon: "settings" },
+                { path: "shamanBtn", key: "MENU_SHAMAN", icon: "health" },
+                { path: "infoBtn", key: "MENU_INFO", icon: "chart" },
+                { path: "settingsBtn", key: "MENU_SETTINGS", icon: "settings" }
+            ]
+            GameButton {
+                width: 470; height: 150
+                node: start.node.child(modelData.path)
+                label: Game.tr(modelData.key, Game.languageRevision)
+                icon: Game.picture("ui/" + modelData.icon)
+            }
+        }
+    }
+
+    GameButton {
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: 500; height: 130
+        node: start.node.child("exitBtn")
+        label: Game.tr("MENU_EXIT", Game.languageRevision)
+        tone: "#4a1f26"
+    }
+}

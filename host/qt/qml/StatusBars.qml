@@ -1,0 +1,63 @@
+import QtQuick
+import Brackwyn
+
+// Level, health, energy and gold of the screen that carries these bars.
+Item {
+    id: root
+    property string screen: ""
+    readonly property var bars: Game.node(screen + "/Bars")
+    implicitHeight: 250
+
+    component Bar: Item {
+        id: bar
+        property var slider
+        property var label
+        property color fill
+        property string icon
+        height: 100
+        Rectangle {
+            anchors.fill: parent
+            radius: 18
+            color: "#aa0a0f1c"
+            border.color: Theme.panelEdge
+            border.width: 3
+        }
+        Rectangle {
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }
+            width: Math.max(0, Math.min(1, bar.slider ? bar.slider.value : 0)) * (parent.width - 16)
+            radius: 12
+            color: bar.fill
+            Behavior on width { NumberAnimation { duration: 180 } }
+        }
+        Image {
+            id: barIcon
+            source: Game.picture("ui/" + bar.icon)
+            width: 64; height: 64
+            sourceSize: Qt.size(64, 64)
+            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+        }
+        Text {
+            anchors { left: barIcon.right; leftMargin: 12; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            text: bar.label ? bar.label.richText : ""
+            textFormat: Text.StyledText
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.small
+            font.bold: true
+            elide: Text.ElideRight
+            style: Text.Outline
+            styleColor: "#c0000000"
+        }
+    }
+
+    Grid {
+        anchors.fill: parent
+        columns: 2
+        rowSpacing: 14
+        columnSpacing: 14
+        Bar { width: (root.width - 14) / 2; slider: root.bars.child("levelSlider"); label: root.bars.child("levelText"); fill: Theme.experience; icon: "level" }
+        Bar { width: (root.width - 14) / 2; slider: root.bars.child("hpSlider"); label: root.bars.child("hpText"); fill: Theme.health; icon: "health" }
+        Bar { width: (root.width - 14) / 2; slider: root.bars.child("energySlider"); label: root.bars.child("energyText"); fill: Theme.energy; icon: "energy" }
+        Bar { width: (root.width - 14) / 2; slider: null; label: root.bars.child("goldText"); fill: Theme.gold; icon: "gold" }
+    }
+}
