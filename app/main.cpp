@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QStandardPaths>
 
 #include "BuildSettings.h"
 #include "host/qt/QtHost.h"
+
+Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
 
 namespace {
 QString DefaultDataRoot() {

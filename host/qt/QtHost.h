@@ -39,6 +39,8 @@ public:
     ~QtHost() override;
     // False with a message on stderr when the game cannot start.
     bool Start();
+    QQmlApplicationEngine* Engine() const { return engine_.get(); }
+    Scene* GameScene() const { return scene_.get(); }
 
 private:
     void Frame();

@@ -14,6 +14,7 @@ Item {
         property var label
         property color fill
         property string icon
+        property string labelName
         height: 100
         Rectangle {
             anchors.fill: parent
@@ -37,6 +38,7 @@ Item {
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
         }
         Text {
+            objectName: root.screen + "/Bars/" + bar.labelName
             anchors { left: barIcon.right; leftMargin: 12; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
             text: bar.label ? bar.label.richText : ""
             textFormat: Text.StyledText
@@ -55,9 +57,9 @@ Item {
         columns: 2
         rowSpacing: 14
         columnSpacing: 14
-        Bar { width: (root.width - 14) / 2; slider: root.bars.child("levelSlider"); label: root.bars.child("levelText"); fill: Theme.experience; icon: "level" }
-        Bar { width: (root.width - 14) / 2; slider: root.bars.child("hpSlider"); label: root.bars.child("hpText"); fill: Theme.health; icon: "health" }
-        Bar { width: (root.width - 14) / 2; slider: root.bars.child("energySlider"); label: root.bars.child("energyText"); fill: Theme.energy; icon: "energy" }
-        Bar { width: (root.width - 14) / 2; slider: null; label: root.bars.child("goldText"); fill: Theme.gold; icon: "gold" }
+        Bar { width: (root.width - 14) / 2; slider: root.bars.child("levelSlider"); label: root.bars.child("levelText"); labelName: "levelText"; fill: Theme.experience; icon: "level" }
+        Bar { width: (root.width - 14) / 2; slider: root.bars.child("hpSlider"); label: root.bars.child("hpText"); labelName: "hpText"; fill: Theme.health; icon: "health" }
+        Bar { width: (root.width - 14) / 2; slider: root.bars.child("energySlider"); label: root.bars.child("energyText"); labelName: "energyText"; fill: Theme.energy; icon: "energy" }
+        Bar { width: (root.width - 14) / 2; slider: null; label: root.bars.child("goldText"); labelName: "goldText"; fill: Theme.gold; icon: "gold" }
     }
 }
