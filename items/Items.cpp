@@ -17,6 +17,12 @@ void InsertAt(List& list, std::int32_t index, Value value) {
     index = std::clamp<std::int32_t>(index, 0, static_cast<std::int32_t>(list.size()));
     list.insert(list.begin() + index, std::move(value));
 }
+
+// The item at a position, or nothing for a position a stale caller kept.
+ItemRef At(const std::vector<ItemRef>& list, std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(list.size())) return nullptr;
+    return list[static_cast<std::size_t>(index)];
+}
 }
 
 Items::Items(ItemList itemList, StatsController& stats, DataFiles& files, Random& random)
@@ -104,6 +110,7 @@ void Items::AddItem(ItemRef item) {
 }
 
 void Items::BuyItem(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(itemList_.size())) return;
     inventory_.push_back(std::make_shared<Item>(GetItem(index)));
     SaveInventory();
 }
@@ -139,20 +146,25 @@ void Items::Upgrade(Item& item, std::int32_t level, std::int32_t attack, std::in
 
 void Items::UpgradeItem(std::int32_t index, std::int32_t level, std::int32_t attack, std::int32_t deff,
                         std::int64_t price) {
-    Upgrade(*inventory_.at(static_cast<std::size_t>(index)), level, attack, deff, price);
+    ItemRef item = At(inventory_, index);
+    if (!item) return;
+    Upgrade(*item, level, attack, deff, price);
     SaveInventory();
     stats_.PlayGamesUpgradeAchievment();
 }
 
 void Items::UpgradeItemEq(std::int32_t index, std::int32_t level, std::int32_t attack, std::int32_t deff,
                           std::int64_t price) {
-    Upgrade(*inventoryEquipped_.at(static_cast<std::size_t>(index)), level, attack, deff, price);
+    ItemRef item = At(inventoryEquipped_, index);
+    if (!item) return;
+    Upgrade(*item, level, attack, deff, price);
     SaveEquippedInventory();
     stats_.PlayGamesUpgradeAchievment();
 }
 
 void Items::EquipItem(std::int32_t index) {
-    ItemRef chosen = inventory_.at(static_cast<std::size_t>(index));
+    ItemRef chosen = At(inventory_, index);
+    if (!chosen) return;
     const std::int32_t slot = GetEqItemByType(chosen->type);
     if (slot == -1) {
         inventoryEquipped_.push_back(chosen);
@@ -170,7 +182,9 @@ void Items::EquipItem(std::int32_t index) {
 }
 
 void Items::UnequipItem(std::int32_t index) {
-    inventory_.push_back(inventoryEquipped_.at(static_cast<std::size_t>(index)));
+    ItemRef item = At(inventoryEquipped_, index);
+    if (!item) return;
+    inventory_.push_back(std::move(item));
     EraseAt(inventoryEquipped_, index);
     SaveInventory();
     SaveEquippedInventory();
@@ -224,17 +238,23 @@ std::string Items::LoadToString(const char* file) {
 std::string Items::LoadInventoryToString() { return LoadToString(kBackpackFile); }
 std::string Items::LoadEquippedInventoryToString() { return LoadToString(kEquippedFile); }
 
-void Items::LoadInventoryFromString(const std::string& scrambled) {
+bool Items::LoadFromString(std::vector<ItemRef>& list, const char* file, const std::string& scrambled) {
+    files_.Write(file, scrambled);
     auto parsed = ParseScrambled(scrambled);
-    if (!parsed) return;
-    files_.Write(kBackpackFile, scrambled);
-    inventory_ = std::move(*parsed);
+    if (!parsed) {
+        // The list stays as it was; the file must say the same, or the next start would lose it.
+        files_.MoveAside(file, std::string(file) + kDamagedSuffix);
+        Save(list, file);
+        return false;
+    }
+    list = std::move(*parsed);
+    return true;
+}
+
+void Items::LoadInventoryFromString(const std::string& scrambled) {
+    LoadFromString(inventory_, kBackpackFile, scrambled);
 }
 
 void Items::LoadEquippedInventoryFromString(const std::string& scrambled) {
-    auto parsed = ParseScrambled(scrambled);
-    if (!parsed) return;
-    files_.Write(kEquippedFile, scrambled);
-    inventoryEquipped_ = std::move(*parsed);
-    RefreshCurrentStats();
+    if (LoadFromString(inventoryEquipped_, kEquippedFile, scrambled)) RefreshCurrentStats();
 }

@@ -71,6 +71,7 @@ public:
 private:
     void Save(const std::vector<ItemRef>& list, const char* file);
     void Load(std::vector<ItemRef>& list, const char* file);
+    bool LoadFromString(std::vector<ItemRef>& list, const char* file, const std::string& scrambled);
     std::string LoadToString(const char* file);
     static void Upgrade(Item& item, std::int32_t level, std::int32_t attack, std::int32_t deff, std::int64_t price);
 

@@ -120,7 +120,9 @@ TEST_P(AutoHealInput, IsClampedOrIgnored) {
     EXPECT_EQ(stats().GetAutoHealValue(), GetParam().stored);
     auto events = host.analytics.Named("change_auto_heal_value");
     ASSERT_EQ(events.size(), GetParam().logged ? 1u : 0u);
-    if (GetParam().logged) EXPECT_EQ(events[0].Int("value"), GetParam().stored);
+    if (GetParam().logged) {
+        EXPECT_EQ(events[0].Int("value"), GetParam().stored);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AutoHealInput,

@@ -1,0 +1,171 @@
+#include "items/BackpackController.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/StatsController.h"
+#include "items/BsMiniGame.h"
+#include "items/EQStats.h"
+#include "items/EquippedController.h"
+#include "items/ItemSlot.h"
+#include "items/Items.h"
+#include "platform/PhraseFormat.h"
+#include "ui/MenuController.h"
+
+BackpackController::BackpackController(const ItemScreenNeighbours& neighbours, Container& backpackContainer,
+                                       CurrentMenu currentMenu, BsMiniGame* bsMiniGame, EQStats* eqStats)
+    : n_(neighbours), backpackContainer_(backpackContainer), currentMenu_(currentMenu), bsMiniGame_(bsMiniGame),
+      eqStats_(eqStats) {}
+
+ItemSlot* BackpackController::SlotAt(std::int32_t position) const {
+    return dynamic_cast<ItemSlot*>(&backpackContainer_.At(static_cast<std::size_t>(position)));
+}
+
+void BackpackController::RefreshInventory() {
+    const std::vector<ItemRef>& inventory = n_.items.GetInventory();
+    if (currentMenu_ == CurrentMenu::BP && eqStats_ != nullptr) eqStats_->RefreshStats();
+    while (backpackContainer_.Count() < static_cast<std::size_t>(maxChilds)) backpackContainer_.Instantiate();
+
+    const auto shown = static_cast<std::int32_t>(std::min<std::size_t>(inventory.size(), maxChilds));
+    for (std::int32_t p = 0; p < shown; ++p) {
+        ItemSlot* slot = SlotAt(p);
+        if (slot == nullptr) continue;
+        const ItemRef& item = inventory[static_cast<std::size_t>(p)];
+        slot->SetItemSprite(item->sprite);
+        slot->SetLevel(item->level);
+        slot->TurnEmpty(false);
+        slot->RemoveAllListeners();
+        slot->AddListener([this, p, item] { Tap(p, item); });
+    }
+    for (std::int32_t p = shown; p < maxChilds; ++p) {
+        ItemSlot* slot = SlotAt(p);
+        if (slot == nullptr) continue;
+        slot->RemoveAllListeners();
+        if (!slot->IsEmpty()) slot->TurnEmpty(true);
+    }
+}
+
+bool BackpackController::StillAt(std::int32_t tempIndex, const ItemRef& item) const {
+    const std::vector<ItemRef>& inventory = n_.items.GetInventory();
+    return tempIndex >= 0 && tempIndex < static_cast<std::int32_t>(inventory.size()) &&
+           inventory[static_cast<std::size_t>(tempIndex)] == item;
+}
+
+void BackpackController::SetDialogAction(std::function<void()> action) {
+    n_.dialogPopupBtn.RemoveAllListeners();
+    n_.dialogPopupBtn.AddListener(std::move(action));
+}
+
+void BackpackController::Tap(std::int32_t tempIndex, ItemRef item) {
+    switch (currentMenu_) {
+    case CurrentMenu::BLACKSMITH: UpgradeItemPopup(tempIndex, item); break;
+    case CurrentMenu::SHOP: OfferSale(tempIndex, item); break;
+    case CurrentMenu::BP: OfferEquip(tempIndex, item); break;
+    }
+}
+
+void BackpackController::OfferSale(std::int32_t tempIndex, ItemRef item) {
+    const std::int64_t sellPrice = item->price / kSellDivisor;
+    const std::string price = GameManager::ChangeNumber(sellPrice);
+    n_.menuController.ShowDialogPopup(
+        FormatPhrase(n_.phrases.Text("ITEM_SELL"),
+                     {price, item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
+                      GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl), price}),
+        n_.phrases.Text("SELL"));
+    SetDialogAction([this, tempIndex, item, sellPrice] { Sell(tempIndex, item, sellPrice); });
+}
+
+void BackpackController::OfferEquip(std::int32_t tempIndex, ItemRef item) {
+    n_.menuController.ShowDialogPopup(
+        FormatPhrase(n_.phrases.Text("ITEM_INFO"),
+                     {item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
+                      GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl)}),
+        n_.phrases.Text("EQUIP"));
+    SetDialogAction([this, tempIndex, item] { Equip(tempIndex, item); });
+}
+
+void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t sellPrice) {
+    if (!StillAt(tempIndex, item)) return;
+    n_.analytics.LogEvent("sell_item", {{AnalyticsNames::kItemIdParameter, item->id},
+                                        {AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(item->level)},
+                                        {AnalyticsNames::kPriceParameter, sellPrice}});
+    n_.stats.AddGold(sellPrice);
+    n_.items.SellItem(tempIndex);
+    n_.gameManager.RefreshStats();
+    RefreshInventory();
+    n_.menuController.HideDialogPopup();
+}
+
+void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
+    if (!StillAt(tempIndex, item)) return;
+    if (n_.stats.GetLevel() < item->min_lvl) {
+        n_.menuController.HideDialogPopup();
+        n_.menuController.ShowInfoPopup(n_.phrases.Text("LEVEL_TOO_LOW"));
+        return;
+    }
+    n_.analytics.LogEvent("equip_item", {{AnalyticsNames::kItemIdParameter, item->id},
+                                         {AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(item->level)},
+                                         {"attack", static_cast<std::int64_t>(item->attack)},
+                                         {"defence", static_cast<std::int64_t>(item->deff)}});
+    n_.items.EquipItem(tempIndex);
+    RefreshInventory();
+    if (equippedController_ != nullptr) equippedController_->RefreshInventory();
+    n_.menuController.HideDialogPopup();
+    n_.items.RefreshCurrentStats();
+    if (eqStats_ != nullptr) eqStats_->RefreshStats();
+}
+
+void BackpackController::UpgradeItemPopup(std::int32_t tempIndex, ItemRef inventoryItem) {
+    if (!inventoryItem) return;
+    if (UpgradeOffer::IsMaxed(*inventoryItem)) {
+        n_.menuController.HideDialogPopup();
+        n_.menuController.ShowInfoPopup(n_.phrases.Text("ITEM_MAXED"));
+        return;
+    }
+    const UpgradeOffer offer = UpgradeOffer::For(tempIndex, std::move(inventoryItem));
+    n_.menuController.ShowDialogPopup(offer.DialogText(n_.phrases), n_.phrases.Text("UPGRADE"));
+    SetDialogAction([this, offer] { ConfirmUpgrade(offer); });
+}
+
+void BackpackController::ConfirmUpgrade(UpgradeOffer offer) {
+    if (!StillAt(offer.tempIndex, offer.item)) return;
+    if (n_.stats.GetGold() < offer.upgradePrice) {
+        n_.menuController.HideDialogPopup();
+        n_.menuController.ShowInfoPopup(n_.phrases.Text("DONT_HAVE_ENOUGH_GOLD"));
+        return;
+    }
+    const std::int32_t draw = n_.random.Range(0, UpgradeOffer::kDrawRange);
+    n_.stats.AddGold(-offer.upgradePrice);
+    n_.gameManager.RefreshStats();
+    const std::int32_t oldLevel = offer.item->level;
+    if (offer.Fails(draw)) {
+        offer.LogUpgrade(n_.analytics, false);
+        if (bsMiniGame_ != nullptr) bsMiniGame_->StartMiniGame(offer.tempIndex, oldLevel, offer.item, this, nullptr);
+        n_.items.RemoveItem(offer.tempIndex);
+        return;
+    }
+    offer.LogUpgrade(n_.analytics, true);
+    n_.menuController.ShowBlacksmithStatus(FormatPhrase(
+        n_.phrases.Text("BLACKSMITH_SUCCESS"), {static_cast<std::int64_t>(oldLevel),
+                                                static_cast<std::int64_t>(offer.upgradedLevel)}));
+    n_.items.UpgradeItem(offer.tempIndex, offer.upgradedLevel, offer.upgradedAttack, offer.upgradedDeff,
+                         offer.upgradedPrice);
+    RefreshInventory();
+    UpgradeItemPopup(offer.tempIndex, offer.item);
+}
+
+void BackpackController::MiniGameResult(bool win, std::int32_t itemIndex, ItemRef inventoryItem) {
+    if (!inventoryItem) return;
+    if (win) {
+        n_.items.InsertItem(itemIndex, inventoryItem);
+        RefreshInventory();
+        n_.menuController.HideDialogPopup();
+        n_.menuController.ShowInfoPopup(n_.phrases.Text("ITEM_RESCUED"));
+        UpgradeItemPopup(itemIndex, inventoryItem);
+    } else {
+        RefreshInventory();
+        n_.menuController.HideDialogPopup();
+        n_.menuController.ShowInfoPopup(n_.phrases.Text("ITEM_NOT_RESCUED"));
+    }
+    UpgradeOffer::LogMiniGame(n_.analytics, *inventoryItem, win);
+}

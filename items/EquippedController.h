@@ -1,0 +1,53 @@
+#pragma once
+// The nine equipment slots, one per item type. On the equipment screen a tap
+// offers to take the item off; at the blacksmith it opens the upgrade offer.
+#include <array>
+#include <cstdint>
+
+#include "items/Item.h"
+#include "items/ItemScreenNeighbours.h"
+#include "items/UpgradeOffer.h"
+#include "platform/Control.h"
+
+class BackpackController;
+class BsMiniGame;
+class ItemSlot;
+
+class EquippedController {
+public:
+    enum class CurrentMenu : std::int32_t { BP = 0, BLACKSMITH = 1 };
+
+    // Pictures of the empty slots, by item type.
+    static constexpr std::array<const char*, kItemTypeCount> kPlaceholders = {
+        "empty_sword", "empty_shield", "empty_helmet", "empty_armor",   "empty_gloves",
+        "empty_legs",  "empty_boots",  "empty_necklace", "empty_ring"};
+
+    EquippedController(const ItemScreenNeighbours& neighbours, Container& backpackContainer,
+                       BackpackController& backpackController, CurrentMenu currentMenu,
+                       BsMiniGame* bsMiniGame = nullptr);
+
+    const std::int32_t maxUpgrade = UpgradeOffer::kMaxUpgrade;
+    std::int32_t typesCount = kItemTypeCount;
+
+    CurrentMenu currentMenu() const { return currentMenu_; }
+    void RefreshInventory();
+    void UpgradeItemPopup(std::int32_t tempIndex, ItemRef inventoryItem);
+    void MiniGameResult(bool win, std::int32_t itemIndex, ItemRef inventoryItem);
+
+private:
+    ItemSlot* SlotAt(std::int32_t position) const;
+    void Tap(std::int32_t tempIndex, ItemRef item);
+    void OfferUnequip(std::int32_t tempIndex, ItemRef item);
+    // By value: the dialog action that calls these may be replaced while they run.
+    void Unequip(std::int32_t tempIndex, ItemRef item);
+    void ConfirmUpgrade(UpgradeOffer offer);
+    void SetDialogAction(std::function<void()> action);
+    // False when the equipped list changed since the tap's refresh.
+    bool StillAt(std::int32_t tempIndex, const ItemRef& item) const;
+
+    ItemScreenNeighbours n_;
+    Container& backpackContainer_;
+    BackpackController& backpackController_;
+    CurrentMenu currentMenu_;
+    BsMiniGame* bsMiniGame_;
+};
