@@ -1,4 +1,7 @@
 // The brackwyn executable: the game window on the Qt Quick host.
+#include <cstdio>
+#include <string_view>
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
@@ -12,10 +15,23 @@
 Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
 
 namespace {
+constexpr int kNoDisplayExitCode = 2;
+
 QString DefaultDataRoot() {
     QString root = qEnvironmentVariable("XDG_DATA_HOME");
     if (root.isEmpty()) root = QDir::homePath() + "/.local/share";
     return root;
+}
+
+// Captures, help and version run without a display; playing needs one.
+bool NeedsNoWindow(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--screenshot") || arg == "--help" || arg == "-h" || arg == "--version" || arg == "-v") {
+            return true;
+        }
+    }
+    return false;
 }
 
 QString DefaultContentDir() {
@@ -26,11 +42,15 @@ QString DefaultContentDir() {
 }
 
 int main(int argc, char* argv[]) {
-    // Without a display the game still renders, offscreen and in software.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a display the game can still render captures, offscreen and in software.
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (noDisplay && !NeedsNoWindow(argc, argv)) {
+        std::fprintf(stderr, "brackwyn: no display found; to play on this machine run it under xvfb-run "
+                             "(xvfb-run -a make run), or use --screenshot FILE for a capture.\n");
+        return kNoDisplayExitCode;
     }
+    if (noDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
