@@ -239,22 +239,19 @@ std::string Items::LoadInventoryToString() { return LoadToString(kBackpackFile);
 std::string Items::LoadEquippedInventoryToString() { return LoadToString(kEquippedFile); }
 
 bool Items::LoadFromString(std::vector<ItemRef>& list, const char* file, const std::string& scrambled) {
-    files_.Write(file, scrambled);
+    // Checked before anything is written: a damaged copy must not replace a good file.
     auto parsed = ParseScrambled(scrambled);
-    if (!parsed) {
-        // The list stays as it was; the file must say the same, or the next start would lose it.
-        files_.MoveAside(file, std::string(file) + kDamagedSuffix);
-        Save(list, file);
-        return false;
-    }
+    if (!parsed || !files_.Write(file, scrambled)) return false;
     list = std::move(*parsed);
     return true;
 }
 
-void Items::LoadInventoryFromString(const std::string& scrambled) {
-    LoadFromString(inventory_, kBackpackFile, scrambled);
+bool Items::LoadInventoryFromString(const std::string& scrambled) {
+    return LoadFromString(inventory_, kBackpackFile, scrambled);
 }
 
-void Items::LoadEquippedInventoryFromString(const std::string& scrambled) {
-    if (LoadFromString(inventoryEquipped_, kEquippedFile, scrambled)) RefreshCurrentStats();
+bool Items::LoadEquippedInventoryFromString(const std::string& scrambled) {
+    if (!LoadFromString(inventoryEquipped_, kEquippedFile, scrambled)) return false;
+    RefreshCurrentStats();
+    return true;
 }

@@ -62,8 +62,9 @@ public:
     void LoadEquippedInventory();
     std::string LoadInventoryToString();
     std::string LoadEquippedInventoryToString();
-    void LoadInventoryFromString(const std::string& scrambled);
-    void LoadEquippedInventoryFromString(const std::string& scrambled);
+    // False, with the file and the list unchanged, when the text is not an inventory or cannot be stored.
+    bool LoadInventoryFromString(const std::string& scrambled);
+    bool LoadEquippedInventoryFromString(const std::string& scrambled);
 
     // The list a scrambled inventory text holds; nothing when it is damaged.
     static std::optional<std::vector<ItemRef>> ParseScrambled(const std::string& scrambled);

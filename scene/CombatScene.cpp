@@ -2,6 +2,48 @@
 
 #include "scene/Scene.h"
 
-CombatScene::CombatScene(Scene&) {}
+namespace {
+FightController::Scene FightScreen(const ControlTree& controls) {
+    return {controls.As<Button>("FightGUI/autoBtn"), controls.As<Label>("FightGUI/battleLog"),
+            controls.As<Label>("FightGUI/versusText"), controls.As<Label>("FightGUI/summaryText"),
+            controls.As<Picture>("FightGUI/resultBackground")};
+}
+
+AutoFightController::Scene AutoOverlay(const ControlTree& controls) {
+    return {controls.As<Button>("FightGUI/autoBtn"), controls.At("AutoGUI"), controls.As<Label>("AutoGUI/snackText"),
+            controls.As<ParticleEmission>("AutoGUI/particles")};
+}
+
+std::unique_ptr<MonsterButtonController> MonsterRow(const std::string& name) {
+    return std::make_unique<MonsterButtonController>(name);
+}
+}
+
+CombatScene::CombatScene(Scene& scene)
+    : shamanController(scene.statsController, scene.menuController, scene.gameManager, scene.phrases,
+                       scene.host.analytics, scene.controls.As<Label>("ShamanGUI/goldBtn/goldText"),
+                       scene.controls.As<Label>("ShamanGUI/energyBtn/energyText")),
+      fightController({scene.statsController, scene.experienceController, scene.gameManager, scene.monsters,
+                       scene.phrases, scene.host.analytics, scene.host.random},
+                      FightScreen(scene.controls)),
+      autoFightController({scene.menuController, fightController, scene.statsController, shamanController,
+                           scene.monsters, scene.phrases, scene.host.analytics, scene.host.scheduler},
+                          AutoOverlay(scene.controls)),
+      monstersList({scene.menuController, scene.statsController, fightController, scene.monsters},
+                   scene.controls.As<RecyclingList>("MonstersGUI/monsterList"), MonsterRow) {
+    fightController.Wire(autoFightController);
+    BindControls(scene);
+}
+
 CombatScene::~CombatScene() = default;
-void CombatScene::Start() {}
+
+void CombatScene::BindControls(Scene& scene) {
+    ControlTree& controls = scene.controls;
+    controls.As<Button>("ShamanGUI/goldBtn").AddListener([this] { shamanController.RecoverForGold(); });
+    controls.As<Button>("ShamanGUI/energyBtn").AddListener([this] { shamanController.RecoverForEnergy(); });
+    controls.As<Button>("AutoGUI/stopBtn").AddListener([this] { autoFightController.StopFight(); });
+    scene.menuController.SetStopAutoFight([this] { autoFightController.StopFight(); });
+    scene.menuController.OnShown(controls.At("ShamanGUI"), [this] { shamanController.RefreshButtons(); });
+}
+
+void CombatScene::Start() { monstersList.Start(); }

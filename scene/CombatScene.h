@@ -1,9 +1,22 @@
 #pragma once
 // The fight loop's components: monster list, battle, auto-fight, shaman.
+#include "activities/ShamanController.h"
+#include "combat/AutoFightController.h"
+#include "combat/FightController.h"
+#include "combat/MonstersControllerRecycler.h"
+
 class Scene;
 
 struct CombatScene {
     explicit CombatScene(Scene& scene);
     ~CombatScene();
     void Start();
+
+    ShamanController shamanController;
+    FightController fightController;
+    AutoFightController autoFightController;
+    MonstersControllerRecycler monstersList;
+
+private:
+    void BindControls(Scene& scene);
 };

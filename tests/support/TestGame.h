@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/HeadlessHost.h"
+#include "items/ItemSlot.h"
 
 inline GameContent TestContent() {
     GameContent content = HeadlessHost::ProjectContent();
@@ -25,13 +26,37 @@ inline GameContent TestContent() {
 
 class TestGame : public ::testing::Test {
 protected:
+    static constexpr double kPastDailyRewardSeconds = 4.0;
+
     void SetUp() override { ASSERT_TRUE(host.Boot(TestContent())); }
     void Start() { host.StartGame(); }
     StatsController& stats() { return host.scene().statsController; }
     GameManager& game() { return host.scene().gameManager; }
     MenuController& menu() { return host.scene().menuController; }
     PhraseTable& phrases() { return host.scene().phrases; }
+    CombatScene& combat() { return *host.scene().combat; }
     std::string Phrase(const std::string& key) { return phrases().Text(key); }
+    Items& items() { return host.scene().items; }
+    // A started game past its first popups: terms accepted, daily reward taken.
+    void StartPlaying() {
+        stats().AcceptTOS(true);
+        Start();
+        host.Advance(kPastDailyRewardSeconds);
+        menu().HideInfoPopup();
+    }
+    ItemScreens& itemScreens() { return *host.scene().itemScreens; }
+    // Opens a screen by its menu name and lets the slides end.
+    void OpenMenu(const std::string& name) {
+        menu().GoToMenu(name);
+        host.Advance(1.0);
+    }
+    // The path of the slot at a position of a grid ("EQGUI/backpack").
+    std::string SlotPath(const std::string& grid, std::size_t position) {
+        return host.At(grid).Children().at(position)->Path();
+    }
+    ItemSlot& SlotAt(const std::string& grid, std::size_t position) {
+        return dynamic_cast<ItemSlot&>(*host.At(grid).Children().at(position));
+    }
 
     HeadlessHost host;
 };

@@ -1,0 +1,70 @@
+#pragma once
+// Repeats battles against one monster without taps: every half second one
+// step of the cycle fight -> monster list -> next battle, or -> shaman (after
+// a paid heal) -> monster list. It never stops by itself; it waits for energy
+// on the list and for the price on the shaman screen until it is stopped.
+#include <cstdint>
+#include <string>
+
+#include "combat/Monsters.h"
+#include "platform/AnalyticsClient.h"
+#include "platform/Control.h"
+#include "platform/PhraseTable.h"
+#include "platform/Scheduler.h"
+
+class FightController;
+class MenuController;
+class ShamanController;
+class StatsController;
+
+class AutoFightController {
+public:
+    static constexpr double kWaitTime = 0.5;
+    static constexpr float kPercent = 100.0f;
+    static constexpr const char* kFightMenu = "fight";
+    static constexpr const char* kMonstersMenu = "monsters";
+    static constexpr const char* kShamanMenu = "shaman";
+
+    struct Neighbours {
+        MenuController& menuController;
+        FightController& fightController;
+        StatsController& statsController;
+        ShamanController& shamanController;
+        Monsters& monsters;
+        PhraseTable& phrases;
+        AnalyticsClient& analytics;
+        Scheduler& scheduler;
+    };
+    struct Scene {
+        Button& autoBtn;
+        Control& autoSnack;
+        Label& snackText;
+        ParticleEmission& particleEmission;
+    };
+
+    AutoFightController(const Neighbours& neighbours, const Scene& scene);
+
+    void StartFight(std::int32_t id);
+    void StopFight();
+    // One step of the cycle.
+    void Battle();
+    bool IsRunning() const { return n_.scheduler.IsActive(runningRoutine); }
+
+    // Health below this sends the cycle to the shaman.
+    static std::int64_t HealThreshold(std::int64_t maxHp, std::int32_t autoHealValue);
+
+    std::int32_t monsterId = 0;
+    const Monster* monster = nullptr;
+    TaskHandle runningRoutine = kNoTask;
+    std::string currentMenu;
+
+private:
+    void FromFight();
+    void FromMonsters();
+    void FromShaman();
+    bool Heal();
+    void StartRoutine();
+
+    Neighbours n_;
+    Scene s_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The monster list screen's adapter: one row per catalogue monster, in
+// catalogue order, so a row index is a catalogue index. A tap starts a battle
+// when the player has the energy and the health for it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/MonsterButtonController.h"
+#include "combat/Monsters.h"
+#include "platform/RecyclingList.h"
+
+class FightController;
+class MenuController;
+class StatsController;
+
+class MonstersControllerRecycler : public RecyclingListAdapter {
+public:
+    static constexpr const char* kNoEnergyText = "You don't have enough energy!";
+    static constexpr std::int64_t kMinimumHealth = 1;
+
+    using RowTemplate = std::function<std::unique_ptr<MonsterButtonController>(const std::string& name)>;
+    struct Neighbours {
+        MenuController& menuController;
+        StatsController& statsController;
+        FightController& fightController;
+        Monsters& monsters;
+    };
+
+    MonstersControllerRecycler(const Neighbours& neighbours, RecyclingList& list, RowTemplate monsterRowTemplate);
+    ~MonstersControllerRecycler() override;
+    // Once, when the screen's component starts.
+    void Start();
+
+    int ItemCount() override { return static_cast<int>(monsterList.size()); }
+    std::unique_ptr<Control> CreateRow(const std::string& name) override { return monsterRowTemplate_(name); }
+    void BindRow(Control& row, int index) override;
+    void OnMonsterTapped(std::int32_t index);
+
+    const MonstersList* monsterArray = nullptr;
+    std::vector<const Monster*> monsterList;
+
+private:
+    Neighbours n_;
+    RecyclingList& list_;
+    RowTemplate monsterRowTemplate_;
+};

@@ -1,0 +1,79 @@
+#include "combat/MonsterButtonController.h"
+#include "combat/MonstersControllerRecycler.h"
+
+#include "support/TestGame.h"
+
+namespace {
+class MonsterList : public TestGame {
+protected:
+    void SetUp() override {
+        TestGame::SetUp();
+        StartPlaying();
+        OpenMenu("monsters");
+        host.analytics.events.clear();
+    }
+    RecyclingList& list() { return dynamic_cast<RecyclingList&>(host.At("MonstersGUI/monsterList")); }
+    MonsterButtonController& Row(int index) { return dynamic_cast<MonsterButtonController&>(*list().AcquireRow(index)); }
+    bool TapRow(int index) { return host.Tap(Row(index).Path()); }
+    Control* Current() { return menu().CurrentMenu(); }
+    std::vector<RecordedEvent> Fights() { return host.analytics.Named("fight"); }
+};
+
+TEST_F(MonsterList, ShowsEveryCatalogueMonsterInCatalogueOrder) {
+    const MonstersList& catalogue = host.scene().monsters.monsterList;
+    ASSERT_EQ(list().ItemCount(), static_cast<int>(catalogue.size()));
+    MonsterButtonController& troll = Row(3);
+    EXPECT_EQ(troll.Path(), "MonstersGUI/monsterList/" + troll.Name());
+    EXPECT_EQ(host.Text(troll.Path() + "/monsterName"), "Troll");
+    EXPECT_EQ(host.Text(troll.Path() + "/monsterLevel"), "Level: 30");
+    EXPECT_EQ(host.Text(troll.Path() + "/monsterHp"), "HP: " + GameManager::ChangeNumber(4000));
+    EXPECT_EQ(host.Text(troll.Path() + "/monsterAttack"), "ATK: 150");
+    EXPECT_EQ(host.Text(troll.Path() + "/monsterDefence"), "DEF: 60");
+    EXPECT_EQ(Row(4).monsterHp.Text(), "HP: " + GameManager::ChangeNumber(900000000));
+}
+
+TEST_F(MonsterList, FourEnergyStartsTheFightAndLeavesNone) {
+    stats().SetEnergy(4);
+    const std::int32_t fights = stats().GetFights();
+    ASSERT_TRUE(TapRow(1));
+    EXPECT_EQ(Current(), &host.At("FightGUI"));
+    EXPECT_EQ(stats().GetEnergy(), 0);
+    EXPECT_EQ(stats().GetFights(), fights + 1);
+    ASSERT_EQ(Fights().size(), 1u);
+    EXPECT_EQ(Fights()[0].Text("monster"), "Cave Bat");
+}
+
+TEST_F(MonsterList, ThreeEnergyShowsTheLiteralPopupAndChangesNothing) {
+    stats().SetEnergy(3);
+    const std::int32_t fights = stats().GetFights();
+    ASSERT_TRUE(TapRow(0));
+    EXPECT_TRUE(host.IsOpen("InfoPopup"));
+    EXPECT_EQ(host.Text("InfoPopup/InfoPopupText"), "You don't have enough energy!");
+    EXPECT_EQ(stats().GetEnergy(), 3);
+    EXPECT_EQ(stats().GetFights(), fights);
+    EXPECT_EQ(Current(), &host.At("MonstersGUI"));
+    EXPECT_TRUE(Fights().empty());
+}
+
+TEST_F(MonsterList, NoHealthOpensTheShamanWithoutTakingEnergy) {
+    stats().SetEnergy(100);
+    stats().SetHp(0);
+    ASSERT_TRUE(TapRow(0));
+    EXPECT_EQ(Current(), &host.At("ShamanGUI"));
+    EXPECT_EQ(stats().GetEnergy(), 100);
+    EXPECT_TRUE(Fights().empty());
+}
+
+TEST_F(MonsterList, ReusedRowFightsOnlyItsNewMonster) {
+    MonsterButtonController& rat = Row(0);
+    list().ReleaseRow(&rat);
+    MonsterButtonController& bandit = Row(2);
+    ASSERT_EQ(&rat, &bandit);
+    EXPECT_EQ(bandit.monsterName.Text(), "Bandit");
+    EXPECT_EQ(bandit.ListenerCount(), 1u);
+    stats().SetEnergy(100);
+    ASSERT_TRUE(TapRow(2));
+    ASSERT_EQ(Fights().size(), 1u);
+    EXPECT_EQ(Fights()[0].Text("monster"), "Bandit");
+}
+}
