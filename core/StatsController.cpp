@@ -210,10 +210,13 @@ std::int32_t StatsController::GetAutoHealValue() { return prefs_.ReadPlainInt(Ke
 
 void StatsController::ChangeAutoHealValue(const std::string& text) {
     auto parsed = ParseInt32(text);
-    if (!parsed) return;
-    const std::int32_t value = std::clamp(*parsed, 0, kAutoHealMax);
-    prefs_.WritePlainInt(Keys::kAutoHeal, value);
-    analytics_.LogEvent("change_auto_heal_value", {{"value", static_cast<std::int64_t>(value)}});
+    if (parsed) {
+        const std::int32_t value = std::clamp(*parsed, 0, kAutoHealMax);
+        prefs_.WritePlainInt(Keys::kAutoHeal, value);
+        analytics_.LogEvent("change_auto_heal_value", {{"value", static_cast<std::int64_t>(value)}});
+    }
+    // The field shows what the auto-fight will use, not what was typed.
+    if (n_.healInput != nullptr) n_.healInput->SetTextWithoutNotify(std::to_string(GetAutoHealValue()));
 }
 
 void StatsController::ShowHealType(bool energy) {

@@ -1,11 +1,20 @@
 #include "host/qt/ControlNode.h"
 
 #include <QRegularExpression>
+#include <set>
 
 #include "platform/TypewriterLabel.h"
 
 namespace {
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Mid-typing, a tag such as "<b>" is revealed one character at a time; its
+// first characters would flash up as text until the ">" arrives.
+std::string WithoutUnfinishedTag(const std::string& text) {
+    const auto open = text.rfind('<');
+    if (open == std::string::npos || text.find('>', open) != std::string::npos) return text;
+    return text.substr(0, open);
+}
 
 QColor ToColor(Rgba c) { return QColor(c.r, c.g, c.b, c.a); }
 
@@ -44,46 +53,54 @@ QString ToStyledText(const std::string& text) {
     return html;
 }
 
-ControlNode::ControlNode(Control& control, NodeRegistry& registry) : control_(control), registry_(registry) {
-    changedId_ = control_.Changed().Add([this] { emit changed(); });
-    childrenId_ = control_.ChildrenChanged().Add([this] { emit childrenChanged(); });
-    if (auto* list = dynamic_cast<RecyclingList*>(&control_)) {
+ControlNode::ControlNode(Control& control, NodeRegistry& registry)
+    : control_(&control), parent_(control.Parent()), registry_(registry) {
+    changedId_ = control.Changed().Add([this] { emit changed(); });
+    childrenId_ = control.ChildrenChanged().Add([this] {
+        registry_.PruneChildrenOf(control_);
+        emit childrenChanged();
+    });
+    if (auto* list = As<RecyclingList>()) {
         dataSetId_ = list->DataSetChanged().Add([this] { emit dataSetChanged(); });
     }
 }
 
 ControlNode::~ControlNode() {
-    control_.Changed().Remove(changedId_);
-    control_.ChildrenChanged().Remove(childrenId_);
-    if (auto* list = dynamic_cast<RecyclingList*>(&control_)) list->DataSetChanged().Remove(dataSetId_);
+    if (control_ == nullptr) return;
+    control_->Changed().Remove(changedId_);
+    control_->ChildrenChanged().Remove(childrenId_);
+    if (auto* list = As<RecyclingList>()) list->DataSetChanged().Remove(dataSetId_);
 }
 
-QString ControlNode::name() const { return FromUtf8(control_.Name()); }
-QString ControlNode::kind() const { return QString::fromLatin1(KindName(control_.Kind())); }
+QString ControlNode::name() const { return control_ ? FromUtf8(control_->Name()) : QString(); }
+QString ControlNode::kind() const { return control_ ? QString::fromLatin1(KindName(control_->Kind())) : QString(); }
 
 QString ControlNode::text() const {
-    if (auto* label = dynamic_cast<Label*>(&control_)) return FromUtf8(label->Text());
-    if (auto* input = dynamic_cast<TextInput*>(&control_)) return FromUtf8(input->Text());
+    if (auto* label = As<Label>()) return FromUtf8(label->Text());
+    if (auto* input = As<TextInput>()) return FromUtf8(input->Text());
     return {};
 }
 
 QString ControlNode::richText() const {
-    if (auto* label = dynamic_cast<Label*>(&control_)) return ToStyledText(label->Text());
+    if (auto* typing = As<TypewriterLabel>(); typing != nullptr && typing->IsTyping()) {
+        return ToStyledText(WithoutUnfinishedTag(typing->Text()));
+    }
+    if (auto* label = As<Label>()) return ToStyledText(label->Text());
     return {};
 }
 
 QColor ControlNode::color() const {
-    if (auto* label = dynamic_cast<Label*>(&control_)) return ToColor(label->Color());
+    if (auto* label = As<Label>()) return ToColor(label->Color());
     return Qt::white;
 }
 
 bool ControlNode::interactive() const {
-    if (auto* button = dynamic_cast<Button*>(&control_)) return button->IsInteractive();
+    if (auto* button = As<Button>()) return button->IsInteractive();
     return true;
 }
 
 double ControlNode::value() const {
-    if (auto* slider = dynamic_cast<Slider*>(&control_)) {
+    if (auto* slider = As<Slider>()) {
         const float range = slider->MaxValue() - slider->MinValue();
         return range > 0 ? (slider->Value() - slider->MinValue()) / range : 0.0;
     }
@@ -91,30 +108,30 @@ double ControlNode::value() const {
 }
 
 bool ControlNode::isOn() const {
-    if (auto* toggle = dynamic_cast<Toggle*>(&control_)) return toggle->IsOn();
+    if (auto* toggle = As<Toggle>()) return toggle->IsOn();
     return false;
 }
 
 QStringList ControlNode::options() const {
     QStringList list;
-    if (auto* dropdown = dynamic_cast<Dropdown*>(&control_)) {
+    if (auto* dropdown = As<Dropdown>()) {
         for (const auto& option : dropdown->Options()) list << FromUtf8(option);
     }
     return list;
 }
 
 int ControlNode::selected() const {
-    if (auto* dropdown = dynamic_cast<Dropdown*>(&control_)) return dropdown->Value();
+    if (auto* dropdown = As<Dropdown>()) return dropdown->Value();
     return 0;
 }
 
 QString ControlNode::caption() const {
-    if (auto* dropdown = dynamic_cast<Dropdown*>(&control_)) return FromUtf8(dropdown->Caption());
+    if (auto* dropdown = As<Dropdown>()) return FromUtf8(dropdown->Caption());
     return {};
 }
 
 QString ControlNode::sprite() const {
-    auto* picture = dynamic_cast<Picture*>(&control_);
+    auto* picture = As<Picture>();
     if (picture == nullptr || picture->Sprite().empty()) return {};
     // "Sprites/eq/sword_01" is content/pictures/eq/sword_01.svg.
     QString path = FromUtf8(picture->Sprite());
@@ -124,58 +141,59 @@ QString ControlNode::sprite() const {
 }
 
 QColor ControlNode::tint() const {
-    if (auto* picture = dynamic_cast<Picture*>(&control_)) return ToColor(picture->Tint());
+    if (auto* picture = As<Picture>()) return ToColor(picture->Tint());
     return Qt::white;
 }
 
 bool ControlNode::emitting() const {
-    if (auto* particles = dynamic_cast<ParticleEmission*>(&control_)) return particles->IsEmitting();
+    if (auto* particles = As<ParticleEmission>()) return particles->IsEmitting();
     return false;
 }
 
 QVariantList ControlNode::childNodes() const {
     QVariantList list;
-    for (const auto& child : control_.Children()) list << QVariant::fromValue(registry_.NodeFor(child.get()));
+    if (control_ == nullptr) return list;
+    for (const auto& child : control_->Children()) list << QVariant::fromValue(registry_.NodeFor(child.get()));
     return list;
 }
 
 int ControlNode::itemCount() const {
-    if (auto* list = dynamic_cast<RecyclingList*>(&control_)) return list->ItemCount();
+    if (auto* list = As<RecyclingList>()) return list->ItemCount();
     return 0;
 }
 
 void ControlNode::click() {
-    if (auto* button = dynamic_cast<Button*>(&control_)) button->Click();
+    if (auto* button = As<Button>()) button->Click();
 }
 
 void ControlNode::setSliderValue(double value) {
-    if (auto* slider = dynamic_cast<Slider*>(&control_)) slider->SetValue(static_cast<float>(value));
+    if (auto* slider = As<Slider>()) slider->SetValue(static_cast<float>(value));
 }
 
 void ControlNode::toggle(bool on) {
-    if (auto* t = dynamic_cast<Toggle*>(&control_)) t->SetIsOn(on);
+    if (auto* t = As<Toggle>()) t->SetIsOn(on);
 }
 
 void ControlNode::pick(int index) {
-    if (auto* dropdown = dynamic_cast<Dropdown*>(&control_)) dropdown->Pick(index);
+    if (auto* dropdown = As<Dropdown>()) dropdown->Pick(index);
 }
 
 void ControlNode::submit(const QString& text) {
-    if (auto* input = dynamic_cast<TextInput*>(&control_)) input->Submit(text.toStdString());
+    if (auto* input = As<TextInput>()) input->Submit(text.toStdString());
 }
 
 ControlNode* ControlNode::child(const QString& path) const {
-    return registry_.NodeFor(control_.Find(path.toStdString()));
+    return control_ ? registry_.NodeFor(control_->Find(path.toStdString())) : nullptr;
 }
 
 ControlNode* ControlNode::acquireRow(int index) {
-    auto* list = dynamic_cast<RecyclingList*>(&control_);
+    auto* list = As<RecyclingList>();
     return list == nullptr ? nullptr : registry_.NodeFor(list->AcquireRow(index));
 }
 
 void ControlNode::releaseRow(ControlNode* row) {
-    auto* list = dynamic_cast<RecyclingList*>(&control_);
-    if (list != nullptr && row != nullptr) list->ReleaseRow(&row->control());
+    auto* list = As<RecyclingList>();
+    if (list != nullptr && row != nullptr) list->ReleaseRow(row->control());
 }
 
 NodeRegistry::~NodeRegistry() {
@@ -190,6 +208,31 @@ ControlNode* NodeRegistry::NodeFor(Control* control) {
     QQmlEngine::setObjectOwnership(node, QQmlEngine::CppOwnership);
     nodes_[control] = node;
     return node;
+}
+
+void NodeRegistry::PruneChildrenOf(Control* parent) {
+    std::set<const Control*> alive;
+    for (const auto& child : parent->Children()) alive.insert(child.get());
+    std::set<Control*> gone;
+    for (auto& [control, node] : nodes_) {
+        if (node->parentControl() == parent && !alive.contains(control)) gone.insert(control);
+    }
+    // Descendants of a removed child went with it; only their addresses are compared.
+    for (bool grew = !gone.empty(); grew;) {
+        grew = false;
+        for (auto& [control, node] : nodes_) {
+            if (gone.contains(control) || !gone.contains(node->parentControl())) continue;
+            gone.insert(control);
+            grew = true;
+        }
+    }
+    for (Control* control : gone) {
+        auto it = nodes_.find(control);
+        it->second->Detach();
+        // QML may still hold the wrapper until its delegates go; it reads empty until then.
+        it->second->deleteLater();
+        nodes_.erase(it);
+    }
 }
 
 void NodeRegistry::Forget(Control* control) {

@@ -43,9 +43,9 @@ public:
 
     QString name() const;
     QString kind() const;
-    bool shown() const { return control_.IsShown(); }
-    double x() const { return control_.AnchoredPosition().x; }
-    double y() const { return control_.AnchoredPosition().y; }
+    bool shown() const { return control_ != nullptr && control_->IsShown(); }
+    double x() const { return control_ ? control_->AnchoredPosition().x : 0.0; }
+    double y() const { return control_ ? control_->AnchoredPosition().y : 0.0; }
     QString text() const;
     QString richText() const;
     QColor color() const;
@@ -59,7 +59,7 @@ public:
     QColor tint() const;
     bool emitting() const;
     QVariantList childNodes() const;
-    int count() const { return static_cast<int>(control_.Children().size()); }
+    int count() const { return control_ ? static_cast<int>(control_->Children().size()) : 0; }
     int itemCount() const;
 
     Q_INVOKABLE void click();
@@ -71,7 +71,10 @@ public:
     Q_INVOKABLE ControlNode* acquireRow(int index);
     Q_INVOKABLE void releaseRow(ControlNode* row);
 
-    Control& control() const { return control_; }
+    Control* control() const { return control_; }
+    Control* parentControl() const { return parent_; }
+    // The control was destroyed by its parent: from now on every property reads empty.
+    void Detach() { control_ = nullptr; }
 
 signals:
     void changed();
@@ -79,7 +82,11 @@ signals:
     void dataSetChanged();
 
 private:
-    Control& control_;
+    template <typename T>
+    T* As() const { return dynamic_cast<T*>(control_); }
+
+    Control* control_;
+    Control* parent_;
     NodeRegistry& registry_;
     ObserverId changedId_ = 0;
     ObserverId childrenId_ = 0;
@@ -93,6 +100,9 @@ public:
     ~NodeRegistry();
     ControlNode* NodeFor(Control* control);
     void Forget(Control* control);
+    // A control's children changed: wrappers of children it no longer holds
+    // (and of their descendants) are detached before QML reads them again.
+    void PruneChildrenOf(Control* parent);
     const QString& ContentDir() const { return contentDir_; }
 
 private:

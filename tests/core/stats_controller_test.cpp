@@ -116,8 +116,9 @@ struct AutoHealCase {
 class AutoHealInput : public TestGame, public ::testing::WithParamInterface<AutoHealCase> {};
 
 TEST_P(AutoHealInput, IsClampedOrIgnored) {
-    stats().ChangeAutoHealValue(GetParam().text);
+    host.scene().controls.As<TextInput>("SettingsGUI/healInput").Submit(GetParam().text);
     EXPECT_EQ(stats().GetAutoHealValue(), GetParam().stored);
+    EXPECT_EQ(host.scene().controls.As<TextInput>("SettingsGUI/healInput").Text(), std::to_string(GetParam().stored));
     auto events = host.analytics.Named("change_auto_heal_value");
     ASSERT_EQ(events.size(), GetParam().logged ? 1u : 0u);
     if (GetParam().logged) {

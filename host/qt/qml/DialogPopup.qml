@@ -24,11 +24,13 @@ PopupCard {
         anchors { bottom: parent.bottom; bottomMargin: 50; horizontalCenter: parent.horizontalCenter }
         spacing: 40
         GameButton {
+            objectName: "DialogPopup/closeBtn"
             width: 360; height: 120
             node: dialog.node.child("closeBtn")
             label: Game.tr("CLOSE", Game.languageRevision)
         }
         GameButton {
+            objectName: "DialogPopup/DialogPopupBtn"
             width: 360; height: 120
             node: dialog.actionNode
             label: dialog.actionNode ? dialog.actionNode.child("DialogPopupBtnText").text : ""

@@ -2,7 +2,300 @@ import QtQuick
 import Brackwyn
 
 ScreenFrame {
+    id: settings
     screen: "SettingsGUI"
     titleKey: "TITLE_SETTINGS"
     backgroundName: "settings"
+    readonly property var sound: node.child("soundToggle")
+    readonly property var language: node.child("languageDropdown")
+    readonly property var healType: node.child("healTypeToggle")
+    readonly property var healGold: node.child("healTypeGold")
+    readonly property var healEnergy: node.child("healTypeEnergy")
+    readonly property var healInput: node.child("healInput")
+    // The open language list belongs to this visit of the screen only.
+    onVisibleChanged: if (!visible) languageList.visible = false
+
+    component RowLabel: Text {
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.body
+        font.bold: true
+        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 28
+        verticalAlignment: Text.AlignVCenter
+        style: Text.Outline
+        styleColor: "#a0000000"
+    }
+    component Choice: Rectangle {
+        id: choice
+        property bool chosen: false
+        property string label: ""
+        property string icon: ""
+        signal tapped()
+        radius: Theme.radius
+        color: chosen ? Theme.goldDark : (choiceArea.pressed ? Theme.panelEdge : Theme.panelLight)
+        border.color: chosen || choiceArea.pressed ? Theme.gold : Theme.panelEdge
+        border.width: 4
+        Row {
+            anchors.centerIn: parent
+            spacing: 14
+            Image { source: choice.icon; width: 56; height: 56; sourceSize: Qt.size(56, 56); anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                text: choice.label
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.body
+                font.bold: true
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, choice.width - 110)
+                elide: Text.ElideRight
+            }
+        }
+        MouseArea { id: choiceArea; anchors.fill: parent; onClicked: choice.tapped() }
+    }
+
+    Column {
+        id: cards
+        anchors.fill: parent
+        spacing: 26
+
+        SectionCard {
+            width: parent.width
+            height: 310
+            Column {
+                anchors.fill: parent
+                spacing: 22
+                Item {
+                    width: parent.width; height: 110
+                    Image {
+                        id: soundIcon
+                        source: Game.picture(settings.sound && settings.sound.isOn ? "ui/sound_on" : "ui/sound_off")
+                        width: 80; height: 80; sourceSize: Qt.size(80, 80)
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    RowLabel {
+                        objectName: "SettingsGUI/soundLabel"
+                        anchors { left: soundIcon.right; leftMargin: 20; right: soundSwitch.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                        text: Game.tr("SETTINGS_SOUND", Game.languageRevision)
+                    }
+                    SettingsSwitch {
+                        id: soundSwitch
+                        objectName: "SettingsGUI/soundToggle"
+                        node: settings.sound
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    }
+                }
+                Item {
+                    width: parent.width; height: 120
+                    RowLabel {
+                        anchors { left: parent.left; right: languageButton.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                        text: Game.tr("SETTINGS_LANGUAGE", Game.languageRevision)
+                    }
+                    GameButton {
+                        id: languageButton
+                        objectName: "SettingsGUI/languageDropdown"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        width: 460; height: 116
+                        label: (settings.language ? settings.language.caption : "") + "  \u25BE"
+                        onTapped: languageList.visible = true
+                    }
+                }
+            }
+        }
+
+        SectionCard {
+            width: parent.width
+            height: 380
+            Column {
+                anchors.fill: parent
+                spacing: 18
+                RowLabel {
+                    width: parent.width; height: 60
+                    text: Game.tr("SETTINGS_HEAL_TYPE", Game.languageRevision)
+                }
+                Row {
+                    spacing: 24
+                    Choice {
+                        objectName: "SettingsGUI/healTypeGold"
+                        width: (cards.width - 52 - 24) / 2; height: 110
+                        chosen: settings.healGold ? settings.healGold.shown : false
+                        label: Game.tr("HEAL_TYPE_GOLD", Game.languageRevision)
+                        icon: Game.picture("ui/gold")
+                        onTapped: settings.healType.toggle(false)
+                    }
+                    Choice {
+                        objectName: "SettingsGUI/healTypeEnergy"
+                        width: (cards.width - 52 - 24) / 2; height: 110
+                        chosen: settings.healEnergy ? settings.healEnergy.shown : false
+                        label: Game.tr("HEAL_TYPE_ENERGY", Game.languageRevision)
+                        icon: Game.picture("ui/energy")
+                        onTapped: settings.healType.toggle(true)
+                    }
+                }
+                Item {
+                    width: parent.width; height: 110
+                    RowLabel {
+                        anchors { left: parent.left; right: healField.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                        text: Game.tr("SETTINGS_AUTO_HEAL", Game.languageRevision)
+                    }
+                    Rectangle {
+                        id: healField
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        width: 220; height: 100
+                        radius: Theme.radius
+                        color: "#0a0f1c"
+                        border.color: healEdit.activeFocus ? Theme.gold : Theme.panelEdge
+                        border.width: 4
+                        TextInput {
+                            id: healEdit
+                            objectName: "SettingsGUI/healInput"
+                            anchors.fill: parent
+                            anchors.margins: 12
+                            text: settings.healInput ? settings.healInput.text : ""
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.large
+                            font.bold: true
+                            horizontalAlignment: TextInput.AlignHCenter
+                            verticalAlignment: TextInput.AlignVCenter
+                            inputMethodHints: Qt.ImhDigitsOnly
+                            validator: IntValidator { bottom: 0; top: 999 }
+                            maximumLength: 3
+                            onEditingFinished: if (settings.healInput) settings.healInput.submit(text)
+                        }
+                    }
+                }
+            }
+        }
+
+        SectionCard {
+            id: online
+            width: parent.width
+            height: 510
+            title: Game.tr("SETTINGS_ONLINE", Game.languageRevision)
+            readonly property real half: (width - 52 - 24) / 2
+            Column {
+                anchors.fill: parent
+                spacing: 24
+                GameButton {
+                    objectName: "SettingsGUI/playGamesLogin"
+                    visible: node ? node.shown : false
+                    width: parent.width; height: 110
+                    node: settings.node.child("playGamesLogin")
+                    label: Game.tr("SIGN_IN", Game.languageRevision)
+                    tone: Theme.goldDark
+                }
+                GameButton {
+                    objectName: "SettingsGUI/playGamesLogout"
+                    visible: node ? node.shown : false
+                    width: parent.width; height: 110
+                    node: settings.node.child("playGamesLogout")
+                    label: Game.tr("SIGN_OUT", Game.languageRevision)
+                }
+                Grid {
+                    columns: 2
+                    spacing: 24
+                    Repeater {
+                        model: [
+                            { path: "cloudSaveBtn", key: "CLOUD_SAVE_BUTTON", icon: "cloud" },
+                            { path: "cloudLoadBtn", key: "CLOUD_LOAD_BUTTON", icon: "cloud" },
+                            { path: "achievementsBtn", key: "ACHIEVEMENTS", icon: "trophy" },
+                            { path: "leaderboardsBtn", key: "LEADERBOARDS", icon: "chart" }
+                        ]
+                        GameButton {
+                            objectName: "SettingsGUI/" + modelData.path
+                            width: online.half; height: 110
+                            node: settings.node.child(modelData.path)
+                            label: Game.tr(modelData.key, Game.languageRevision)
+                            icon: Game.picture("ui/" + modelData.icon)
+                            fontSize: Theme.small
+                        }
+                    }
+                }
+            }
+        }
+
+        SectionCard {
+            id: links
+            width: parent.width
+            height: 400
+            readonly property real half: (width - 52 - 24) / 2
+            Grid {
+                anchors.fill: parent
+                columns: 2
+                spacing: 20
+                Repeater {
+                    model: [
+                        { path: "rateBtn", key: "LINK_RATE" },
+                        { path: "moreGamesBtn", key: "LINK_MORE_GAMES" },
+                        { path: "otherGameBtn", key: "LINK_OTHER_GAME" },
+                        { path: "discordBtn", key: "LINK_DISCORD" },
+                        { path: "termsBtn", key: "LINK_TERMS" },
+                        { path: "privacyBtn", key: "LINK_PRIVACY" }
+                    ]
+                    GameButton {
+                        objectName: "SettingsGUI/" + modelData.path
+                        width: links.half; height: 98
+                        node: settings.node.child(modelData.path)
+                        label: Game.tr(modelData.key, Game.languageRevision)
+                        icon: Game.picture("ui/link")
+                        // A notch smaller: the longest link names must fit half a row.
+                        fontSize: Theme.small - 4
+                        tone: "#1d2a44"
+                    }
+                }
+            }
+        }
+    }
+
+    // The language list opens over the settings; picking an entry tells the game.
+    Item {
+        id: languageList
+        visible: false
+        parent: settings
+        anchors.fill: parent
+        z: 5
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.overlay
+            MouseArea { anchors.fill: parent; onClicked: languageList.visible = false }
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 760
+            height: options.height + 80
+            radius: 36
+            color: Theme.panel
+            border.color: Theme.gold
+            border.width: 5
+            Column {
+                id: options
+                anchors.centerIn: parent
+                spacing: 16
+                Text {
+                    width: 660
+                    text: Game.tr("SETTINGS_LANGUAGE", Game.languageRevision)
+                    color: Theme.gold
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.large
+                    font.bold: true
+                }
+                Repeater {
+                    model: settings.language ? settings.language.options : []
+                    GameButton {
+                        objectName: "SettingsGUI/languageDropdown/" + index
+                        width: 660; height: 112
+                        label: modelData
+                        tone: settings.language && settings.language.selected === index ? Theme.goldDark : Theme.panelLight
+                        onTapped: {
+                            languageList.visible = false
+                            settings.language.pick(index)
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

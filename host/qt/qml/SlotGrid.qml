@@ -1,0 +1,56 @@
+import QtQuick
+import Brackwyn
+
+// The slots of a game container (a backpack or the shop) in rows that
+// scroll when they do not fit. Slot items are named "<path>/<index>" for tests.
+Flickable {
+    id: grid
+    property var container: null
+    property string path: ""
+    property int columns: 5
+    property real spacing: 14
+    // The game adds slots one at a time; the grid follows once they are all in.
+    property var nodes: []
+    function reload() { nodes = container ? container.childNodes : [] }
+    onContainerChanged: reload()
+    Component.onCompleted: reload()
+    Connections {
+        target: grid.container
+        function onChildrenChanged() { Qt.callLater(grid.reload) }
+    }
+    readonly property real barRoom: 18
+    readonly property real cell: (width - barRoom - (columns - 1) * spacing) / columns
+    clip: true
+    contentWidth: width
+    contentHeight: slots.height
+    boundsBehavior: Flickable.StopAtBounds
+    flickableDirection: Flickable.VerticalFlick
+
+    Grid {
+        id: slots
+        columns: grid.columns
+        spacing: grid.spacing
+        Repeater {
+            // A count, not the list: slots that stay keep their delegates when the game rebuilds them.
+            model: grid.nodes.length
+            ItemSlotView {
+                objectName: grid.path + "/" + index
+                node: grid.nodes[index]
+                width: grid.cell
+                height: grid.cell
+            }
+        }
+    }
+
+    // A thin bar that shows there is more to scroll.
+    Rectangle {
+        visible: grid.contentHeight > grid.height
+        parent: grid
+        anchors.right: parent.right
+        y: grid.visibleArea.yPosition * grid.height
+        width: 8
+        height: grid.visibleArea.heightRatio * grid.height
+        radius: 4
+        color: "#80e8b954"
+    }
+}
