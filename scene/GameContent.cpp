@@ -1,5 +1,8 @@
 #include "scene/GameContent.h"
 
+#include <limits>
+#include <type_traits>
+
 #include "ui/LanguageDropdown.h"
 
 namespace {
@@ -18,15 +21,35 @@ std::optional<Json> ReadJson(const ContentReader& read, const std::string& path,
     return json;
 }
 
+// Whole numbers only, and only those the field can hold: a cast would wrap a damaged value silently.
+template <typename T>
+bool GetInteger(const Json& value, T& out) {
+    if (!value.is_number_integer()) return false;
+    if (value.is_number_unsigned()) {
+        const auto whole = value.get<std::uint64_t>();
+        if (whole > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
+        out = static_cast<T>(whole);
+        return true;
+    }
+    const auto whole = value.get<std::int64_t>();
+    if (whole < std::numeric_limits<T>::min() || whole > std::numeric_limits<T>::max()) return false;
+    out = static_cast<T>(whole);
+    return true;
+}
+
 template <typename T>
 bool Get(const Json& object, const char* key, T& out) {
     auto it = object.find(key);
     if (it == object.end()) return false;
-    try {
-        out = it->get<T>();
-        return true;
-    } catch (const Json::exception&) {
-        return false;
+    if constexpr (std::is_integral_v<T>) {
+        return GetInteger(*it, out);
+    } else {
+        try {
+            out = it->get<T>();
+            return true;
+        } catch (const Json::exception&) {
+            return false;
+        }
     }
 }
 

@@ -50,7 +50,7 @@ fixed +-6 % per-name jitter on hp and attack:
               and 145 * m^2 from 250 on, plus the reference defence.
     exp     = need~(m) / (1.875 * F(m)) * reward, with the smooth requirement
               need~(m) = 200 * max(1, m / 60 - 0.5) * m^1.7 and
-              F(m) = 2 + 0.7 * sqrt(m) wins per level at the monster's level
+              F(m) = 30 * m^0.6 wins per level at the monster's level
               (1.875 is the battle's exp multiplier)
     gold    = gold(m) * reward, gold(m) = 5 * m^2 + 5 up to level 100 (a win
               pays about twice the shaman's price of the damage taken) and
@@ -138,8 +138,13 @@ def gold_base(level):
     return 50005 * (level / 100) ** 1.4
 
 
+# Tuned with tools/balance: a plain player's wins per level at its own level.
+WINS_BASE = 30
+WINS_GROWTH = 0.6
+
+
 def wins_per_level(level):
-    return 2 + 0.7 * math.sqrt(level)
+    return WINS_BASE * level**WINS_GROWTH
 
 
 def heal_price(damage):

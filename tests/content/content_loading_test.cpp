@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "content/ContentCopy.h"
+#include "host/common/ContentDirectory.h"
+
+namespace {
+using ::testing::StartsWith;
+
+struct BrokenFile {
+    std::string name;
+    std::function<void(const ContentCopy&)> apply;
+    // The error opens with the file's path under the content folder.
+    std::string file;
+};
+
+void EditFirst(const ContentCopy& copy, const std::string& file, const char* list, const char* key, Json value) {
+    copy.Edit(file, [&](Json& j) { j[list][0][key] = std::move(value); });
+}
+
+const std::vector<BrokenFile> kBrokenFiles = {
+    {"ConfigMissing", [](const ContentCopy& c) { c.Remove("config.json"); }, "config.json"},
+    {"ConfigWithoutMusic", [](const ContentCopy& c) { c.Edit("config.json", [](Json& j) { j.erase("music"); }); },
+     "config.json"},
+    {"MonstersMissing", [](const ContentCopy& c) { c.Remove("monsters.json"); }, "monsters.json"},
+    {"MonstersCutShort",
+     [](const ContentCopy& c) {
+         const std::string text = c.Read("monsters.json");
+         c.Write("monsters.json", text.substr(0, text.size() / 2));
+     },
+     "monsters.json"},
+    {"MonstersEmptyFile", [](const ContentCopy& c) { c.Write("monsters.json", ""); }, "monsters.json"},
+    {"MonsterLacksHealth",
+     [](const ContentCopy& c) { c.Edit("monsters.json", [](Json& j) { j["monsters"][3].erase("hp"); }); },
+     "monsters.json"},
+    {"MonsterLevelIsText", [](const ContentCopy& c) { EditFirst(c, "monsters.json", "monsters", "level", "1"); },
+     "monsters.json"},
+    {"MonsterAttackBeyondInt32",
+     [](const ContentCopy& c) { EditFirst(c, "monsters.json", "monsters", "attack", 3000000000LL); }, "monsters.json"},
+    {"MonsterGoldNegativeBeyondInt32",
+     [](const ContentCopy& c) { EditFirst(c, "monsters.json", "monsters", "gold", -3000000000LL); }, "monsters.json"},
+    {"ItemsMissing", [](const ContentCopy& c) { c.Remove("items.json"); }, "items.json"},
+    {"ItemsNotAnObject", [](const ContentCopy& c) { c.Write("items.json", "[1, 2, 3]"); }, "items.json"},
+    {"ItemTypeUnknown", [](const ContentCopy& c) { EditFirst(c, "items.json", "items", "type", 12); }, "items.json"},
+    {"ItemPriceIsText", [](const ContentCopy& c) { EditFirst(c, "items.json", "items", "price", "100"); },
+     "items.json"},
+    {"PolishPhrasesMissing", [](const ContentCopy& c) { c.Remove("phrases/Polish.json"); }, "phrases/Polish.json"},
+    {"RussianPhrasesGarbled", [](const ContentCopy& c) { c.Write("phrases/Russian.json", "\xff\xfe{\"phr"); },
+     "phrases/Russian.json"},
+    {"GermanPhraseIsNotText",
+     [](const ContentCopy& c) { c.Edit("phrases/German.json", [](Json& j) { j["phrases"]["YES"] = 1; }); },
+     "phrases/German.json"},
+};
+
+void PrintTo(const BrokenFile& value, std::ostream* out) { *out << value.name; }
+
+class BrokenContent : public ::testing::TestWithParam<BrokenFile> {};
+
+TEST_P(BrokenContent, StopsTheStartWithAnErrorNamingTheFile) {
+    ContentCopy copy;
+    ASSERT_TRUE(LoadGameContent(ContentDirectoryReader(copy.Dir())).content) << "the undamaged copy must load";
+    GetParam().apply(copy);
+    ContentResult result = LoadGameContent(ContentDirectoryReader(copy.Dir()));
+    EXPECT_FALSE(result.content);
+    EXPECT_THAT(result.error, StartsWith(GetParam().file + ": "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenContent, ::testing::ValuesIn(kBrokenFiles),
+                         [](const auto& info) { return info.param.name; });
+}  // namespace
