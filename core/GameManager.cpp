@@ -8,6 +8,7 @@
 #include "platform/PhraseFormat.h"
 #include "core/StatsController.h"
 #include "items/Items.h"
+#include "online/PlayGamesSignIn.h"
 #include "ui/MenuController.h"
 #include "ui/SettingsController.h"
 
@@ -165,11 +166,7 @@ void GameManager::RewardDay(std::int32_t streak) {
 }
 
 void GameManager::SignInGoogleGames(bool silient) {
-    p_.services.Initialize(GameServicesConfig{});
-    p_.services.Authenticate(silient ? SignInMode::PromptOnce : SignInMode::PromptAlways,
-                             [this](SignInStatus status) {
-                                 if (status == SignInStatus::Success) n_.menuController->RefreshPlayGamesButton();
-                             });
+    if (n_.playGamesSignIn != nullptr) n_.playGamesSignIn->SignInGoogleGames(silient);
 }
 
 std::string GameManager::ChangeNumber(std::int64_t amount) {

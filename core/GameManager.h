@@ -22,6 +22,7 @@ class Items;
 class StatsController;
 class SettingsController;
 class ExperienceController;
+class PlayGamesSignIn;
 
 class GameManager {
 public:
@@ -51,6 +52,7 @@ public:
         StatsController* statsController = nullptr;
         SettingsController* settingsController = nullptr;
         ExperienceController* experienceController = nullptr;
+        PlayGamesSignIn* playGamesSignIn = nullptr;
     };
 
     GameManager(const Platform& platform, std::vector<std::string> audioClips);

@@ -26,6 +26,12 @@ struct SavedGameHandle {
     std::int64_t version = 0;
 };
 
+// What a commit changes in the slot's metadata; an empty update leaves it as it was.
+struct SavedGameMetadataUpdate {
+    std::optional<std::string> description;
+    std::optional<std::int64_t> playedTimeMillis;
+};
+
 class GameServicesClient {
 public:
     virtual ~GameServicesClient() = default;
@@ -41,7 +47,8 @@ public:
                                std::function<void(SavedGameStatus, SavedGameHandle)> done) = 0;
     virtual void ReadSavedGame(const SavedGameHandle& handle,
                                std::function<void(SavedGameStatus, std::optional<std::vector<std::uint8_t>>)> done) = 0;
-    virtual void CommitSavedGame(const SavedGameHandle& handle, const std::vector<std::uint8_t>& data,
+    virtual void CommitSavedGame(const SavedGameHandle& handle, const SavedGameMetadataUpdate& update,
+                                 const std::vector<std::uint8_t>& data,
                                  std::function<void(SavedGameStatus, SavedGameHandle)> done) = 0;
 };
 

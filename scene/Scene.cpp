@@ -30,7 +30,9 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
     BindStaticControls();
     combat = std::make_unique<CombatScene>(*this);
     itemScreens = std::make_unique<ItemScreens>(*this);
-    gameManager.Create({&menuController, &items, &statsController, &settingsController, &experienceController});
+    online = std::make_unique<OnlineScene>(*this);
+    gameManager.Create({&menuController, &items, &statsController, &settingsController, &experienceController,
+                        &online->signIn});
 }
 
 Scene::~Scene() = default;

@@ -16,6 +16,7 @@
 #include "scene/CombatScene.h"
 #include "scene/ControlTree.h"
 #include "scene/ItemScreens.h"
+#include "scene/OnlineScene.h"
 #include "scene/GameContent.h"
 #include "ui/CurrentMenuController.h"
 #include "ui/InfoController.h"
@@ -65,6 +66,7 @@ public:
     std::vector<std::unique_ptr<CurrentMenuController>> currentMenuControllers;
     std::unique_ptr<CombatScene> combat;
     std::unique_ptr<ItemScreens> itemScreens;
+    std::unique_ptr<OnlineScene> online;
 
 private:
     MenuController::Scene MenuScene();

@@ -14,7 +14,8 @@ void UnavailableGameServices::ReadSavedGame(
     scheduler_.After(kReplyDelay, [done] { done(SavedGameStatus::InternalError, std::nullopt); });
 }
 
-void UnavailableGameServices::CommitSavedGame(const SavedGameHandle& handle, const std::vector<std::uint8_t>&,
+void UnavailableGameServices::CommitSavedGame(const SavedGameHandle& handle, const SavedGameMetadataUpdate&,
+                                              const std::vector<std::uint8_t>&,
                                               std::function<void(SavedGameStatus, SavedGameHandle)> done) {
     scheduler_.After(kReplyDelay, [done, handle] { done(SavedGameStatus::InternalError, handle); });
 }

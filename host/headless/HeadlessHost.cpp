@@ -18,6 +18,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
         dataDir_ = MakeTemporaryDir();
         ownsDir_ = true;
     }
+    servicesDir_ = options.servicesDir;
     OpenStorage();
 }
 
@@ -35,6 +36,11 @@ void HeadlessHost::OpenStorage() {
     EnsureDirectory(dataDir_, error);
     store = SqlitePreferenceStore::Open(dataDir_ + "/prefs.sqlite3", error);
     files = std::make_unique<AtomicDataFiles>(dataDir_);
+    if (!servicesDir_.empty()) {
+        localServices.reset();
+        localServices = LocalGameServices::Open(servicesDir_, *files, scheduler,
+                                                LoadServicesCatalogue(ContentDirectoryReader(ContentDir())), error);
+    }
 }
 
 std::string HeadlessHost::ContentDir() { return BRACKWYN_CONTENT_DIR; }
@@ -48,7 +54,8 @@ bool HeadlessHost::Boot(std::optional<GameContent> content) {
     if (content) content_ = std::move(*content);
     else content_ = ProjectContent();
     scene_.reset();
-    HostServices host{*store, *files, clock, random, scheduler, music, app, analytics, services, backKey, swipe};
+    GameServicesClient& client = localServices ? static_cast<GameServicesClient&>(*localServices) : services;
+    HostServices host{*store, *files, clock, random, scheduler, music, app, analytics, client, backKey, swipe};
     scene_ = std::make_unique<Scene>(host, content_);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/common/AtomicDataFiles.h"
+#include "host/common/LocalGameServices.h"
 #include "host/common/SqlitePreferenceStore.h"
 #include "host/headless/HeadlessServices.h"
 #include "platform/Input.h"
@@ -16,6 +17,8 @@ struct HeadlessOptions {
     std::string dataDir;
     LocalDateTime start{2026, 3, 14, 12, 0, 0, 0};
     std::uint32_t seed = 7;
+    // Set: the local game services on this folder instead of the scripted client.
+    std::string servicesDir;
 };
 
 class HeadlessHost {
@@ -58,11 +61,13 @@ public:
     SwipeManager swipe;
     std::unique_ptr<SqlitePreferenceStore> store;
     std::unique_ptr<AtomicDataFiles> files;
+    std::unique_ptr<LocalGameServices> localServices;
 
 private:
     void OpenStorage();
 
     std::string dataDir_;
+    std::string servicesDir_;
     bool ownsDir_ = false;
     GameContent content_;
     std::unique_ptr<Scene> scene_;

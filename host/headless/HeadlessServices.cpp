@@ -66,8 +66,10 @@ void ScriptedGameServices::ReadSavedGame(
     });
 }
 
-void ScriptedGameServices::CommitSavedGame(const SavedGameHandle& handle, const std::vector<std::uint8_t>& data,
+void ScriptedGameServices::CommitSavedGame(const SavedGameHandle& handle, const SavedGameMetadataUpdate& update,
+                                           const std::vector<std::uint8_t>& data,
                                            std::function<void(SavedGameStatus, SavedGameHandle)> done) {
+    commitUpdates.push_back(update);
     scheduler_.After(kReplyDelay, [this, done, handle, data] {
         if (commitStatus == SavedGameStatus::Success) slotData = data;
         done(commitStatus, handle);

@@ -122,7 +122,8 @@ public:
                        std::function<void(SavedGameStatus, SavedGameHandle)> done) override;
     void ReadSavedGame(const SavedGameHandle& handle,
                        std::function<void(SavedGameStatus, std::optional<std::vector<std::uint8_t>>)> done) override;
-    void CommitSavedGame(const SavedGameHandle& handle, const std::vector<std::uint8_t>& data,
+    void CommitSavedGame(const SavedGameHandle& handle, const SavedGameMetadataUpdate& update,
+                         const std::vector<std::uint8_t>& data,
                          std::function<void(SavedGameStatus, SavedGameHandle)> done) override;
 
     SignInStatus nextSignIn = SignInStatus::Failed;
@@ -135,6 +136,7 @@ public:
     int achievementsShown = 0;
     int leaderboardsShown = 0;
     std::vector<SignInMode> signInModes;
+    std::vector<SavedGameMetadataUpdate> commitUpdates;
     GameServicesConfig lastConfig;
     std::vector<std::pair<std::string, std::int64_t>> scores;
     std::vector<std::pair<std::string, double>> progress;

@@ -1,0 +1,22 @@
+import QtQuick
+import Brackwyn
+
+// The game services' own screens, drawn over everything of the game. While a
+// page is open the back key closes it; otherwise keys go on to the game.
+Item {
+    id: overlay
+    anchors.fill: parent
+    readonly property bool pageOpen: Services.screen !== ""
+
+    onPageOpenChanged: forceActiveFocus()
+    Keys.onPressed: (event) => {
+        if (overlay.pageOpen && (event.key === Qt.Key_Escape || event.key === Qt.Key_Back)) {
+            Services.closeScreen()
+            event.accepted = true
+        }
+    }
+
+    ServicesAchievements {}
+    ServicesLeaderboards {}
+    ServicesSignInPrompt {}
+}

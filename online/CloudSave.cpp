@@ -1,0 +1,227 @@
+#include "online/CloudSave.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/ExperienceController.h"
+#include "core/GameManager.h"
+#include "core/StatsController.h"
+#include "items/Items.h"
+#include "platform/PhraseFormat.h"
+#include "platform/PhraseTable.h"
+#include "ui/InfoController.h"
+#include "ui/MenuController.h"
+
+namespace {
+constexpr std::int32_t kTaskStarted = 1;
+
+std::int32_t AttackBonusFor(std::int32_t totalAttack, std::int32_t level) {
+    const std::int64_t bonus = static_cast<std::int64_t>(totalAttack) -
+                               static_cast<std::int64_t>(StatsController::kAttackPerLevel) * level;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(bonus, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+}
+
+CloudSave::CloudSave(const Neighbours& neighbours) : n_(neighbours) {}
+
+CloudSave::~CloudSave() { n_.scheduler.Cancel(loadRoutine_); }
+
+bool CloudSave::isAuthenticated() { return n_.stats.isAuthenticated(); }
+
+std::vector<std::uint8_t> CloudSave::StringToBytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string CloudSave::BytesToString(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+std::string CloudSave::Phrase(const char* key) { return n_.phrases.Text(key); }
+
+void CloudSave::Show(const std::string& text) { n_.menuController.ShowInfoPopup(text); }
+
+void CloudSave::AskForSignIn() {
+    n_.gameManager.SignInGoogleGames(false);
+    Show(Phrase("GOOGLEPLAY_LOGIN_FAILED"));
+}
+
+SaveObject CloudSave::CurrentState() {
+    StatsController& s = n_.stats;
+    return SaveObject{n_.items.LoadInventoryToString(),
+                      n_.items.LoadEquippedInventoryToString(),
+                      s.GetLevel(),
+                      s.GetHp(),
+                      s.GetEnergy(),
+                      s.GetGold(),
+                      s.GetExp(),
+                      s.GetFights(),
+                      s.GetRuinsDiscovered(),
+                      s.GetTasksCompleted(),
+                      s.GetAttack(),
+                      s.GetDefence(),
+                      s.TasksInitiaded(),
+                      s.GetCurrentTaskKills(),
+                      s.GetCurrentTaskMonstersCount(),
+                      s.GetCurrentTaskMonster(),
+                      s.GetCurrentTaskItem(),
+                      s.GetCurrentTaskItemLevel()};
+}
+
+void CloudSave::SaveGameToCloud(bool forced) {
+    if (!isAuthenticated()) {
+        if (forced) AskForSignIn();
+        return;
+    }
+    // Each save carries its own bytes, so a load running meanwhile cannot change what is committed.
+    std::vector<std::uint8_t> bytes = StringToBytes(SaveObjectToJson(CurrentState()));
+    ++savesInFlight_;
+    n_.services.OpenSavedGame(m_saveFileName, SavedGameDataSource::ReadCacheOrNetwork,
+                              ConflictStrategy::UseLongestPlaytime,
+                              [this, forced, bytes = std::move(bytes)](SavedGameStatus status, SavedGameHandle handle) {
+                                  OnFileOpenToSave(forced, status, handle, bytes);
+                              });
+}
+
+void CloudSave::OnFileOpenToSave(bool forced, SavedGameStatus status, const SavedGameHandle& handle,
+                                 const std::vector<std::uint8_t>& bytes) {
+    if (status != SavedGameStatus::Success) {
+        if (forced) Show(kOpenErrorPrefix + std::string(SavedGameStatusName(status)));
+        --savesInFlight_;
+        return;
+    }
+    n_.services.CommitSavedGame(handle, SavedGameMetadataUpdate{}, bytes,
+                                [this, forced](SavedGameStatus result, SavedGameHandle) { OnGameSave(forced, result); });
+}
+
+void CloudSave::OnGameSave(bool forced, SavedGameStatus status) {
+    if (forced) {
+        Show(status == SavedGameStatus::Success ? Phrase("CLOUD_SAVE_SYNCED")
+                                                : kSaveErrorPrefix + std::string(SavedGameStatusName(status)));
+    }
+    --savesInFlight_;
+}
+
+void CloudSave::LoadGameFromCloud(bool forced) {
+    if (!isAuthenticated()) {
+        if (forced) AskForSignIn();
+        return;
+    }
+    if (forced) LoadFromCloud([this](const std::string& data) { LoadCloudData(data); });
+    else LoadFromCloudSilent([this](const std::string& data) { LoadCloudDataSilent(data); });
+}
+
+void CloudSave::LoadFromCloud(AfterLoadAction afterLoadAction) {
+    if (!isAuthenticated() || isProcessing()) {
+        loadedData.clear();
+        AskForSignIn();
+        return;
+    }
+    StartLoadRoutine(true, std::move(afterLoadAction));
+}
+
+void CloudSave::LoadFromCloudSilent(AfterLoadAction afterLoadAction) {
+    if (!isAuthenticated() || isProcessing()) return;
+    StartLoadRoutine(false, std::move(afterLoadAction));
+}
+
+void CloudSave::StartLoadRoutine(bool forced, AfterLoadAction afterLoadAction) {
+    loading_ = true;
+    n_.services.OpenSavedGame(m_saveFileName, SavedGameDataSource::ReadCacheOrNetwork,
+                              ConflictStrategy::UseLongestPlaytime,
+                              [this, forced](SavedGameStatus status, SavedGameHandle handle) {
+                                  OnFileOpenToLoad(forced, status, handle);
+                              });
+    loadRoutine_ = n_.scheduler.StartRoutine([this, afterLoadAction = std::move(afterLoadAction)] {
+        if (loading_) return RoutineWait::NextFrame();
+        afterLoadAction(loadedData);
+        return RoutineWait::Finished();
+    });
+}
+
+void CloudSave::OnFileOpenToLoad(bool forced, SavedGameStatus status, const SavedGameHandle& handle) {
+    if (status != SavedGameStatus::Success) {
+        if (forced) Show(kOpenErrorPrefix + std::string(SavedGameStatusName(status)));
+        loadedData.clear();
+        loading_ = false;
+        return;
+    }
+    n_.services.ReadSavedGame(handle, [this, forced](SavedGameStatus result,
+                                                     std::optional<std::vector<std::uint8_t>> data) {
+        OnGameLoad(forced, result, data);
+    });
+}
+
+void CloudSave::OnGameLoad(bool forced, SavedGameStatus status, const std::optional<std::vector<std::uint8_t>>& data) {
+    if (status == SavedGameStatus::Success && data) {
+        ProcessCloudData(*data);
+    } else {
+        loadedData.clear();
+        if (forced && status == SavedGameStatus::Success) Show(Phrase("CLOUD_SAVE_NOTFOUND"));
+        else if (forced) Show(kLoadErrorPrefix + std::string(SavedGameStatusName(status)));
+    }
+    loading_ = false;
+}
+
+void CloudSave::ProcessCloudData(const std::vector<std::uint8_t>& data) { loadedData = BytesToString(data); }
+
+void CloudSave::LoadCloudData(const std::string& data) { Evaluate(true, data); }
+
+void CloudSave::LoadCloudDataSilent(const std::string& data) { Evaluate(false, data); }
+
+void CloudSave::Evaluate(bool forced, const std::string& data) {
+    // Nothing arrived: the failure was already reported where it happened.
+    if (data.empty()) return;
+    const SaveObject record = SaveObjectFromJson(data).value_or(SaveObject{});
+    if (!IsRestorable(record)) {
+        if (forced) Show(Phrase("DATALOAD_FAILED"));
+        return;
+    }
+    if (!IsBetterThanLocal(record)) {
+        if (forced) Show(Phrase("CLOUD_RESTORE_NO_BETTER"));
+        return;
+    }
+    OfferRestore(record);
+}
+
+// The whole record is checked before anything is offered, so a restore can never half-apply.
+bool CloudSave::IsRestorable(const SaveObject& record) const {
+    return record.level >= 1 && record.level <= ExperienceController::kMaximumLevel &&
+           Items::ParseScrambled(record.backpack).has_value() && Items::ParseScrambled(record.equipped).has_value();
+}
+
+bool CloudSave::IsBetterThanLocal(const SaveObject& record) {
+    const std::int32_t level = n_.stats.GetLevel();
+    if (record.level != level) return record.level > level;
+    return record.exp > n_.stats.GetExp() || record.fights > n_.stats.GetFights();
+}
+
+void CloudSave::OfferRestore(const SaveObject& record) {
+    n_.menuController.ShowDialogPopup(
+        FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {static_cast<std::int64_t>(record.level), record.gold}),
+        Phrase("YES"));
+    n_.dialogPopupBtn.RemoveAllListeners();
+    n_.dialogPopupBtn.AddListener([this, record] { Restore(record); });
+}
+
+void CloudSave::Restore(const SaveObject& r) {
+    StatsController& s = n_.stats;
+    n_.items.LoadInventoryFromString(r.backpack);
+    n_.items.LoadEquippedInventoryFromString(r.equipped);
+    s.SetLevel(r.level);
+    s.SetHp(r.hp);
+    s.SetEnergy(r.energy);
+    s.SetGold(r.gold);
+    s.SetExp(r.exp);
+    s.SetFights(r.fights);
+    s.SetRuinsDiscovered(r.ruins);
+    s.SetAttack(AttackBonusFor(r.atk, r.level));
+    s.SetDefence(r.def);
+    if (r.taskInit == kTaskStarted) s.SetTasksInitiaded();
+    s.SetTasksCompleted(r.tasks);
+    s.SetCurrentTaskKills(r.taskKills);
+    s.SetCurrentTaskMonster(r.taskMonster);
+    s.SetCurrentTaskMonstersCount(r.taskKillsCount);
+    s.SetCurrentTaskItem(r.taskItem);
+    s.SetCurrentTaskItemLevel(r.taskItemLevel);
+    n_.menuController.HideDialogPopup();
+    n_.gameManager.RefreshStats();
+    n_.infoController.UpdateInformations();
+    Show(Phrase("CLOUD_SAVE_RESTORED"));
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Copies the whole game state to one saved-game slot and offers it back when
+// the cloud copy is ahead of the local state. Forced operations report every
+// outcome to the player; silent ones (the timer's save, the load after
+// sign-in) stay quiet except for an offered restore. Local values change only
+// when the player confirms the restore.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "online/SaveObject.h"
+#include "platform/Control.h"
+#include "platform/GameServicesClient.h"
+#include "platform/Scheduler.h"
+
+class GameManager;
+class InfoController;
+class Items;
+class MenuController;
+class PhraseTable;
+class StatsController;
+
+class CloudSave {
+public:
+    static constexpr const char* m_saveFileName = "brackwynrpg_savedata";
+    static constexpr const char* kOpenErrorPrefix = "Error opening Saved Game - ";
+    static constexpr const char* kLoadErrorPrefix = "Error loading - ";
+    static constexpr const char* kSaveErrorPrefix = "Error Saving - ";
+
+    struct Neighbours {
+        GameServicesClient& services;
+        Scheduler& scheduler;
+        PhraseTable& phrases;
+        StatsController& stats;
+        Items& items;
+        GameManager& gameManager;
+        MenuController& menuController;
+        InfoController& infoController;
+        Button& dialogPopupBtn;
+    };
+    using AfterLoadAction = std::function<void(const std::string&)>;
+
+    explicit CloudSave(const Neighbours& neighbours);
+    ~CloudSave();
+
+    void SaveGameToCloud(bool forced);
+    void LoadGameFromCloud(bool forced);
+    void LoadFromCloud(AfterLoadAction afterLoadAction);
+    void LoadFromCloudSilent(AfterLoadAction afterLoadAction);
+    void LoadCloudData(const std::string& data);
+    void LoadCloudDataSilent(const std::string& data);
+
+    bool isAuthenticated();
+    // Loads wait while a save or a load talks to the client.
+    bool isProcessing() const { return savesInFlight_ > 0 || loading_; }
+    // The text the current load read; saves keep their own bytes.
+    std::string loadedData;
+
+    static std::vector<std::uint8_t> StringToBytes(const std::string& text);
+    static std::string BytesToString(const std::vector<std::uint8_t>& bytes);
+
+private:
+    SaveObject CurrentState();
+    void StartLoadRoutine(bool forced, AfterLoadAction afterLoadAction);
+    void OnFileOpenToSave(bool forced, SavedGameStatus status, const SavedGameHandle& handle,
+                          const std::vector<std::uint8_t>& bytes);
+    void OnGameSave(bool forced, SavedGameStatus status);
+    void OnFileOpenToLoad(bool forced, SavedGameStatus status, const SavedGameHandle& handle);
+    void OnGameLoad(bool forced, SavedGameStatus status, const std::optional<std::vector<std::uint8_t>>& data);
+    void ProcessCloudData(const std::vector<std::uint8_t>& data);
+    void Evaluate(bool forced, const std::string& data);
+    bool IsRestorable(const SaveObject& record) const;
+    bool IsBetterThanLocal(const SaveObject& record);
+    void OfferRestore(const SaveObject& record);
+    void Restore(const SaveObject& record);
+    void AskForSignIn();
+    void Show(const std::string& text);
+    std::string Phrase(const char* key);
+
+    Neighbours n_;
+    int savesInFlight_ = 0;
+    bool loading_ = false;
+    TaskHandle loadRoutine_ = kNoTask;
+};

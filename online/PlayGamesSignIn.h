@@ -1,0 +1,44 @@
+#pragma once
+// Signs the player in to the game services and keeps them fed: every sign-in
+// request starts its own pair of repeating timers (synchronisation every
+// minute, silent cloud save every five minutes); a successful sign-in loads
+// the cloud copy silently and synchronises at once.
+#include <functional>
+#include <vector>
+
+#include "platform/GameServicesClient.h"
+#include "platform/Scheduler.h"
+
+class CloudSave;
+class MenuController;
+class PlayGamesSync;
+
+class PlayGamesSignIn {
+public:
+    static constexpr double kSyncPeriod = 60.0;
+    static constexpr double kAutoSavePeriod = 300.0;
+    static constexpr const char* kRetryingText = "Failed to login to Google Play. Retrying...";
+
+    PlayGamesSignIn(GameServicesClient& services, Scheduler& scheduler, MenuController& menuController,
+                    CloudSave& cloudSave, PlayGamesSync& sync);
+    ~PlayGamesSignIn();
+
+    void SignInGoogleGames(bool silient);
+    void PlayGamesLogout();
+    void SyncPlayGames();
+    void SilentAutoSave();
+    void ShowPlayAchievments();
+    void ShowPlayLeaderboards();
+
+private:
+    void OnSignedIn();
+    // The service's screen when signed in; otherwise an interactive sign-in and a retry notice.
+    void ShowOrRetry(const std::function<void()>& show);
+
+    GameServicesClient& services_;
+    Scheduler& scheduler_;
+    MenuController& menuController_;
+    CloudSave& cloudSave_;
+    PlayGamesSync& sync_;
+    std::vector<TaskHandle> timers_;
+};
