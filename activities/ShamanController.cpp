@@ -33,7 +33,7 @@ ShamanController::ShamanController(StatsController& statsController, MenuControl
 
 ShamanController::Prices ShamanController::PricesFor(std::int64_t health, std::int64_t maximum) {
     Prices prices;
-    prices.diff = maximum - health;
+    if (__builtin_sub_overflow(maximum, health, &prices.diff)) prices.diff = std::numeric_limits<std::int64_t>::max();
     const std::int64_t goldPrice = prices.diff < kGoldPriceCap ? prices.diff : kGoldPriceCap;
     const float missingShare = 1.0f - static_cast<float>(health) / static_cast<float>(maximum);
     const std::int32_t energyPrice = TruncateToInt32(missingShare * kPercent);

@@ -83,12 +83,23 @@ int main(int argc, char* argv[]) {
                                 QStringLiteral("Switch the game to LANGUAGE (English, French, Polish, Portuguese, "
                                                "Spanish, German, Russian, Italian)."),
                                 QStringLiteral("LANGUAGE"));
-    parser.addOptions({dataDir, servicesDir, contentDir, screenshot, screen, dismissTerms, language});
+    QCommandLineOption firstFrame(QStringLiteral("first-frame"),
+                                  QStringLiteral("Print \"first frame\" once the window is first drawn, then quit "
+                                                 "(for timing start-up)."));
+    QCommandLineOption visitScreens(QStringLiteral("visit-screens"),
+                                    QStringLiteral("Open every menu in turn, then quit (for measuring memory)."));
+    QCommandLineOption autoplay(QStringLiteral("autoplay"),
+                                QStringLiteral("Test option: a scripted player seeded with SEED plays auto-fights, "
+                                               "the shop, the equipment, the blacksmith and the ruins."),
+                                QStringLiteral("SEED"));
+    parser.addOptions({dataDir, servicesDir, contentDir, screenshot, screen, dismissTerms, language, firstFrame,
+                       visitScreens, autoplay});
     parser.process(app);
 
     HostOptions options{parser.value(dataDir),    parser.value(servicesDir), parser.value(contentDir),
                         parser.value(screenshot), parser.value(screen),      parser.isSet(dismissTerms),
-                        parser.value(language)};
+                        parser.value(language),   parser.isSet(firstFrame),  parser.isSet(visitScreens)};
+    options.autoplaySeed = parser.value(autoplay).toUInt();
     QtHost host(options);
     if (!host.Start()) return 1;
     return QGuiApplication::exec();

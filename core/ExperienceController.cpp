@@ -55,12 +55,12 @@ std::int64_t ExperienceController::GetNextLevelExperience() { return Requirement
 std::int64_t ExperienceController::GetExperienceToNextLevel() {
     const std::int32_t level = stats_.GetLevel();
     if (level >= kMaximumLevel) return 0;
-    return RequirementOf(level) - stats_.GetExp();
+    return SubtractSaturated(RequirementOf(level), stats_.GetExp());
 }
 
 std::int64_t ExperienceController::GetCurrentLevel() { return stats_.GetLevel(); }
 
 std::int64_t ExperienceController::GetTotalExperience() {
     const std::int32_t levels = std::clamp(stats_.GetLevel(), 0, kMaximumLevel);
-    return prefixSums_[static_cast<std::size_t>(levels)] + stats_.GetExp();
+    return AddSaturated(prefixSums_[static_cast<std::size_t>(levels)], stats_.GetExp());
 }

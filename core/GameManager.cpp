@@ -45,7 +45,8 @@ void GameManager::Create(const Neighbours& neighbours) {
     n_ = neighbours;
     audioClipsLength = static_cast<std::int32_t>(audioClips_.size());
     PlayMusic();
-    frameStep_ = p_.scheduler.EveryFrame([this] { Update(); });
+    // Back requests come from input; the music's end is noticed by the next frame the timers bring.
+    frameStep_ = p_.scheduler.EveryFrame([this] { Update(); }, FrameNeed::AfterInput);
 }
 
 void GameManager::Start() {

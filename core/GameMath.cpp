@@ -31,6 +31,18 @@ std::int64_t RoundSingle(float value) {
 
 std::int64_t RoundDouble(double value) { return Saturate(std::nearbyint(value)); }
 
+std::int64_t AddSaturated(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+std::int64_t SubtractSaturated(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 std::int32_t CeilToInt32(float value) {
     const double up = std::ceil(static_cast<double>(value));
     if (std::isnan(up)) return 0;

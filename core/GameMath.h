@@ -8,6 +8,10 @@
 
 std::int64_t RoundSingle(float value);
 std::int64_t RoundDouble(double value);
+// Sums and differences of stored values, which a damaged store can put
+// anywhere in the int64 range; they stop at the ends instead of wrapping.
+std::int64_t AddSaturated(std::int64_t a, std::int64_t b);
+std::int64_t SubtractSaturated(std::int64_t a, std::int64_t b);
 // Smallest integer not below value, saturated to the int32 range.
 std::int32_t CeilToInt32(float value);
 // Correctly rounded single-precision power for the experience table.

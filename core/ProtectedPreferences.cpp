@@ -20,14 +20,20 @@ std::optional<T> ParseWhole(const std::string& text) {
 std::optional<std::int32_t> ParseInt32(const std::string& text) { return ParseWhole<std::int32_t>(text); }
 std::optional<std::int64_t> ParseInt64(const std::string& text) { return ParseWhole<std::int64_t>(text); }
 
+const std::string& ProtectedPreferences::KeyOf(const std::string& name) {
+    auto found = keys_.find(name);
+    if (found == keys_.end()) found = keys_.emplace(name, EncryptorDecryptor::GetSha256Hash(name)).first;
+    return found->second;
+}
+
 std::optional<std::string> ProtectedPreferences::ReadText(const std::string& name) {
-    std::string stored = store_.GetString(EncryptorDecryptor::GetSha256Hash(name), kMissing);
+    std::string stored = store_.GetString(KeyOf(name), kMissing);
     if (stored == kMissing) return std::nullopt;
     return EncryptorDecryptor::Decrypt(stored);
 }
 
 void ProtectedPreferences::WriteText(const std::string& name, const std::string& text) {
-    store_.SetString(EncryptorDecryptor::GetSha256Hash(name), EncryptorDecryptor::Encrypt(text));
+    store_.SetString(KeyOf(name), EncryptorDecryptor::Encrypt(text));
 }
 
 std::int32_t ProtectedPreferences::ReadInt32(const std::string& name, std::int32_t defaultValue) {
@@ -53,9 +59,9 @@ std::optional<LocalDateTime> ProtectedPreferences::ReadDateTime(const std::strin
 }
 
 std::int32_t ProtectedPreferences::ReadPlainInt(const std::string& name, std::int32_t defaultValue) {
-    return store_.GetInt(EncryptorDecryptor::GetSha256Hash(name), defaultValue);
+    return store_.GetInt(KeyOf(name), defaultValue);
 }
 
 void ProtectedPreferences::WritePlainInt(const std::string& name, std::int32_t value) {
-    store_.SetInt(EncryptorDecryptor::GetSha256Hash(name), value);
+    store_.SetInt(KeyOf(name), value);
 }

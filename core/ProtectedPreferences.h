@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
@@ -31,7 +32,11 @@ public:
     PreferenceStore& Store() { return store_; }
 
 private:
+    // The digest of a name never changes; a component reads the same few names over and over.
+    const std::string& KeyOf(const std::string& name);
+
     PreferenceStore& store_;
+    std::unordered_map<std::string, std::string> keys_;
 };
 
 std::optional<std::int32_t> ParseInt32(const std::string& text);

@@ -15,9 +15,9 @@ TaskHandle Scheduler::After(double delay, std::function<void()> call) {
     return handle;
 }
 
-TaskHandle Scheduler::EveryFrame(std::function<void()> step) {
+TaskHandle Scheduler::EveryFrame(std::function<void()> step, FrameNeed need) {
     TaskHandle handle = nextHandle_++;
-    frameSteps_[handle] = std::move(step);
+    frameSteps_[handle] = FrameStep{std::move(step), need};
     return handle;
 }
 
@@ -70,7 +70,7 @@ void Scheduler::RunFrame(double seconds) {
     for (TaskHandle handle : steps) {
         auto it = frameSteps_.find(handle);
         if (it == frameSteps_.end()) continue;
-        auto step = it->second;
+        auto step = it->second.step;
         step();
     }
     // Tasks that came due by now run in due order; a task scheduled while this
@@ -109,4 +109,14 @@ double Scheduler::NextDueTime() const {
     double next = std::numeric_limits<double>::infinity();
     for (const auto& [handle, task] : tasks_) next = std::min(next, task.due);
     return next;
+}
+
+bool Scheduler::NeedsNextFrame() const {
+    for (const auto& [handle, frameStep] : frameSteps_) {
+        if (frameStep.need == FrameNeed::EveryFrame) return true;
+    }
+    for (const auto& [handle, task] : tasks_) {
+        if (task.waitsForFrame || task.due <= time_ + kFrameSeconds) return true;
+    }
+    return false;
 }

@@ -23,13 +23,17 @@ struct RoutineWait {
     static RoutineWait Finished() { return {Kind::Done, 0}; }
 };
 
+// What a frame step needs from the host: every frame, or only the frames that
+// follow input (the host runs one after each tap, key or drag).
+enum class FrameNeed { EveryFrame, AfterInput };
+
 class Scheduler {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     TaskHandle Repeat(double firstDelay, double period, std::function<void()> tick);
     TaskHandle After(double delay, std::function<void()> call);
-    TaskHandle EveryFrame(std::function<void()> step);
+    TaskHandle EveryFrame(std::function<void()> step, FrameNeed need = FrameNeed::EveryFrame);
     // A routine runs its step now and then again after each wait it returns.
     TaskHandle StartRoutine(std::function<RoutineWait()> step);
     void Cancel(TaskHandle handle);
@@ -40,6 +44,9 @@ public:
     std::uint64_t FrameCount() const { return frames_; }
     // True when something other than frame steps is waiting (idle hosts may sleep until then).
     double NextDueTime() const;
+    // False when the next frame would only run steps that wait for input: a
+    // window host may then sleep until NextDueTime() or the next input.
+    bool NeedsNextFrame() const;
 
 private:
     struct Task {
@@ -56,5 +63,9 @@ private:
     std::uint64_t frames_ = 0;
     TaskHandle nextHandle_ = 1;
     std::map<TaskHandle, Task> tasks_;
-    std::map<TaskHandle, std::function<void()>> frameSteps_;
+    struct FrameStep {
+        std::function<void()> step;
+        FrameNeed need = FrameNeed::EveryFrame;
+    };
+    std::map<TaskHandle, FrameStep> frameSteps_;
 };

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -65,8 +66,7 @@ bool SqlitePreferenceStore::Prepare() {
     auto prepare = [this](const char* sql, sqlite3_stmt** statement) {
         return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK;
     };
-    return prepare("SELECT text_value FROM prefs WHERE key = ?1", &selectText_) &&
-           prepare("SELECT int_value FROM prefs WHERE key = ?1", &selectInt_) &&
+    return prepare("SELECT text_value, int_value FROM prefs WHERE key = ?1", &selectRow_) &&
            prepare("INSERT INTO prefs (key, text_value, int_value) VALUES (?1, ?2, NULL) "
                    "ON CONFLICT(key) DO UPDATE SET text_value = excluded.text_value, int_value = NULL",
                    &upsertText_) &&
@@ -77,7 +77,7 @@ bool SqlitePreferenceStore::Prepare() {
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    for (sqlite3_stmt* statement : {selectText_, selectInt_, upsertText_, upsertInt_, deleteAll_}) {
+    for (sqlite3_stmt* statement : {selectRow_, upsertText_, upsertInt_, deleteAll_}) {
         sqlite3_finalize(statement);
     }
     sqlite3_close(db_);
@@ -89,38 +89,59 @@ void SqlitePreferenceStore::Run(sqlite3_stmt* statement) {
     sqlite3_clear_bindings(statement);
 }
 
-std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
-    sqlite3_bind_text(selectText_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    std::string result = defaultValue;
-    if (sqlite3_step(selectText_) == SQLITE_ROW && sqlite3_column_type(selectText_, 0) == SQLITE_TEXT) {
-        result.assign(reinterpret_cast<const char*>(sqlite3_column_text(selectText_, 0)),
-                      static_cast<std::size_t>(sqlite3_column_bytes(selectText_, 0)));
+SqlitePreferenceStore::Row SqlitePreferenceStore::Lookup(const std::string& key) {
+    auto found = rows_.find(key);
+    if (found != rows_.end()) return found->second;
+    Row row;
+    sqlite3_bind_text(selectRow_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int status = sqlite3_step(selectRow_);
+    if (status == SQLITE_ROW && sqlite3_column_type(selectRow_, 0) == SQLITE_TEXT) {
+        row.text.emplace(reinterpret_cast<const char*>(sqlite3_column_text(selectRow_, 0)),
+                         static_cast<std::size_t>(sqlite3_column_bytes(selectRow_, 0)));
     }
-    sqlite3_reset(selectText_);
-    return result;
+    if (status == SQLITE_ROW && sqlite3_column_type(selectRow_, 1) == SQLITE_INTEGER) {
+        row.integer = sqlite3_column_int64(selectRow_, 1);
+    }
+    sqlite3_reset(selectRow_);
+    // A failed query says nothing about the row: ask the file again next time.
+    if (status != SQLITE_ROW && status != SQLITE_DONE) return row;
+    return rows_.emplace(key, std::move(row)).first->second;
+}
+
+void SqlitePreferenceStore::Remember(const std::string& key, Row row) {
+    if (lastWriteOk_) {
+        rows_[key] = std::move(row);
+    } else {
+        rows_.erase(key);
+    }
+}
+
+std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
+    const Row row = Lookup(key);
+    return row.text ? *row.text : defaultValue;
 }
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
     sqlite3_bind_text(upsertText_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_text(upsertText_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     Run(upsertText_);
+    Remember(key, Row{value, std::nullopt});
 }
 
 std::int32_t SqlitePreferenceStore::GetInt(const std::string& key, std::int32_t defaultValue) {
-    sqlite3_bind_text(selectInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    std::int32_t result = defaultValue;
-    if (sqlite3_step(selectInt_) == SQLITE_ROW && sqlite3_column_type(selectInt_, 0) == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(selectInt_, 0);
-        if (value >= INT32_MIN && value <= INT32_MAX) result = static_cast<std::int32_t>(value);
-    }
-    sqlite3_reset(selectInt_);
-    return result;
+    const Row row = Lookup(key);
+    if (!row.integer || *row.integer < INT32_MIN || *row.integer > INT32_MAX) return defaultValue;
+    return static_cast<std::int32_t>(*row.integer);
 }
 
 void SqlitePreferenceStore::SetInt(const std::string& key, std::int32_t value) {
     sqlite3_bind_text(upsertInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int64(upsertInt_, 2, value);
     Run(upsertInt_);
+    Remember(key, Row{std::nullopt, value});
 }
 
-void SqlitePreferenceStore::DeleteAll() { Run(deleteAll_); }
+void SqlitePreferenceStore::DeleteAll() {
+    Run(deleteAll_);
+    rows_.clear();
+}

@@ -2,9 +2,12 @@
 // The preference store in one SQLite file (WAL journal, full sync): every
 // setter commits before it returns. A file that is not a readable database is
 // moved aside and a fresh store is started, so the game always comes up.
+// The game is the file's only writer, so each row is queried once and then
+// read from memory; a write updates the copy only once it has committed.
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/PreferenceStore.h"
 
@@ -26,15 +29,23 @@ public:
     bool LastWriteSucceeded() const { return lastWriteOk_; }
 
 private:
+    // A row as the file holds it; a key with no row has neither value.
+    struct Row {
+        std::optional<std::string> text;
+        std::optional<std::int64_t> integer;
+    };
+
     explicit SqlitePreferenceStore(sqlite3* db) : db_(db) {}
     bool Prepare();
     void Run(sqlite3_stmt* statement);
+    Row Lookup(const std::string& key);
+    void Remember(const std::string& key, Row row);
 
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* selectText_ = nullptr;
-    sqlite3_stmt* selectInt_ = nullptr;
+    sqlite3_stmt* selectRow_ = nullptr;
     sqlite3_stmt* upsertText_ = nullptr;
     sqlite3_stmt* upsertInt_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     bool lastWriteOk_ = true;
+    std::unordered_map<std::string, Row> rows_;
 };

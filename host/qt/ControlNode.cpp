@@ -8,14 +8,6 @@
 namespace {
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Mid-typing, a tag such as "<b>" is revealed one character at a time; its
-// first characters would flash up as text until the ">" arrives.
-std::string WithoutUnfinishedTag(const std::string& text) {
-    const auto open = text.rfind('<');
-    if (open == std::string::npos || text.find('>', open) != std::string::npos) return text;
-    return text.substr(0, open);
-}
-
 QColor ToColor(Rgba c) { return QColor(c.r, c.g, c.b, c.a); }
 
 const char* KindName(ControlKind kind) {
@@ -82,9 +74,6 @@ QString ControlNode::text() const {
 }
 
 QString ControlNode::richText() const {
-    if (auto* typing = As<TypewriterLabel>(); typing != nullptr && typing->IsTyping()) {
-        return ToStyledText(WithoutUnfinishedTag(typing->Text()));
-    }
     if (auto* label = As<Label>()) return ToStyledText(label->Text());
     return {};
 }

@@ -2,17 +2,22 @@
 
 #include <QQuickWindow>
 #include <QRandomGenerator>
+#include <array>
 #include <iostream>
 
 #include "host/common/ContentDirectory.h"
 
-QtHost::QtHost(HostOptions options) : options_(std::move(options)), random_(QRandomGenerator::global()->generate()) {}
+QtHost::QtHost(HostOptions options)
+    : options_(std::move(options)),
+      random_(options_.randomSeed != 0 ? options_.randomSeed : QRandomGenerator::global()->generate()) {}
 
 QtHost::~QtHost() {
     frameTimer_.stop();
+    autoPlayer_.reset();
     engine_.reset();
     bridge_.reset();
     scene_.reset();
+    servicesBridge_.reset();
 }
 
 bool QtHost::Start() {
@@ -34,7 +39,7 @@ bool QtHost::Start() {
     files_ = std::make_unique<AtomicDataFiles>(options_.dataDir.toStdString());
     analytics_ = std::make_unique<JsonlAnalytics>(options_.dataDir.toStdString() + "/analytics.jsonl");
     music_ = std::make_unique<QtMusicPlayer>(options_.contentDir + "/music");
-    services_ = std::make_unique<UnavailableGameServices>(scheduler_);
+    OpenServices();
 
     HostServices host{*store_, *files_, clock_, random_, scheduler_, *music_, app_, *analytics_, *services_,
                       backKey_, swipe_};
@@ -45,6 +50,10 @@ bool QtHost::Start() {
     if (!options_.language.isEmpty()) scene_->phrases.SetLanguage(options_.language.toStdString());
     scene_->Start();
     if (options_.dismissTerms) scene_->controls.As<Button>("TOSPopup/acceptBtn").Click();
+    if (options_.autoplaySeed != 0) {
+        autoPlayer_ = std::make_unique<AutoPlayer>(*scene_, options_.autoplaySeed);
+        autoPlayer_->Start();
+    }
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->load(QUrl(QStringLiteral("qrc:/Brackwyn/Main.qml")));
@@ -53,6 +62,8 @@ bool QtHost::Start() {
         return false;
     }
 
+    OpenMusicAfterFirstFrame();
+    engine_->rootObjects().constFirst()->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &QtHost::OnApplicationState);
     connect(qApp, &QGuiApplication::aboutToQuit, this, [this] { scene_->Quit(); });
     frameTimer_.setTimerType(Qt::PreciseTimer);
@@ -63,12 +74,43 @@ bool QtHost::Start() {
     if (!options_.screenshotFile.isEmpty()) {
         if (!options_.screenshotMenu.isEmpty()) {
             QTimer::singleShot(kScreenshotSettleMs / 2, this, [this] {
+                if (OpenServiceScreen(options_.screenshotMenu)) return;
                 scene_->menuController.GoToMenu(options_.screenshotMenu.toStdString(), false, true);
             });
         }
         QTimer::singleShot(kScreenshotSettleMs * 2, this, &QtHost::TakeScreenshot);
     }
+    if (options_.reportFirstFrame) QuitAfterFirstFrame();
+    if (options_.visitScreens) QTimer::singleShot(kVisitStepMs, this, [this] { VisitScreens(0); });
     return true;
+}
+
+void QtHost::OpenServices() {
+    std::string error;
+    std::unique_ptr<LocalGameServices> local =
+        LocalGameServices::Open(options_.servicesDir.toStdString(), *files_, scheduler_,
+                                LoadServicesCatalogue(ContentDirectoryReader(options_.contentDir.toStdString())), error);
+    servicesBridge_ = std::make_unique<ServicesBridge>(local.get());
+    ServicesBridge::instance = servicesBridge_.get();
+    if (local) {
+        services_ = std::move(local);
+        return;
+    }
+    // The game still plays without its services; sign-in and cloud saves then fail as on a device offline.
+    std::cerr << "brackwyn: " << error << "\n";
+    services_ = std::make_unique<UnavailableGameServices>(scheduler_);
+}
+
+bool QtHost::OpenServiceScreen(const QString& name) {
+    if (name == QLatin1String(ServicesBridge::kAchievementsScreen)) {
+        scene_->online->signIn.ShowPlayAchievments();
+        return true;
+    }
+    if (name == QLatin1String(ServicesBridge::kLeaderboardsScreen)) {
+        scene_->online->signIn.ShowPlayLeaderboards();
+        return true;
+    }
+    return false;
 }
 
 void QtHost::Frame() {
@@ -76,6 +118,38 @@ void QtHost::Frame() {
     scheduler_.RunFrame(elapsed);
     backKey_.EndFrame();
     swipe_.EndFrame();
+    ScheduleNextFrame();
+}
+
+// 60 frames a second only while something moves; otherwise sleep until the next timer.
+void QtHost::ScheduleNextFrame() {
+    if (scheduler_.NeedsNextFrame()) {
+        frameTimer_.start(kFrameIntervalMs);
+        return;
+    }
+    const double wait = std::min(scheduler_.NextDueTime() - scheduler_.Time(), kLongestFrameSeconds);
+    frameTimer_.start(std::max(kFrameIntervalMs, static_cast<int>(wait * kMillisecondsPerSecond)));
+}
+
+// Input may start slides or press the back key: catch the game's time up before
+// the controls see it, and run frames from now on.
+bool QtHost::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+        if (frameTimer_.interval() > kFrameIntervalMs) Frame();
+        frameTimer_.start(kFrameIntervalMs);
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void QtHost::OnApplicationState(Qt::ApplicationState state) {
@@ -88,6 +162,36 @@ void QtHost::OnApplicationState(Qt::ApplicationState state) {
         paused_ = false;
         scene_->Resume();
     }
+}
+
+void QtHost::OpenMusicAfterFirstFrame() {
+    auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] { QTimer::singleShot(0, this, [this] { music_->OpenOutput(); }); }, Qt::SingleShotConnection);
+}
+
+void QtHost::QuitAfterFirstFrame() {
+    auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [] {
+            std::cout << "first frame" << std::endl;
+            QCoreApplication::quit();
+        },
+        Qt::SingleShotConnection);
+}
+
+void QtHost::VisitScreens(std::size_t next) {
+    static constexpr std::array kMenus = {"monsters", "fight", "quests", "eq",   "shop",
+                                          "blacksmith", "settings", "shaman", "info", "start"};
+    if (next == kMenus.size()) {
+        std::cout << "visited every screen" << std::endl;
+        QCoreApplication::quit();
+        return;
+    }
+    scene_->menuController.GoToMenu(kMenus[next], false, true);
+    QTimer::singleShot(kVisitStepMs, this, [this, next] { VisitScreens(next + 1); });
 }
 
 void QtHost::TakeScreenshot() {

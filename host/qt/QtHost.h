@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "host/common/AtomicDataFiles.h"
+#include "host/common/AutoPlayer.h"
 #include "host/common/JsonlAnalytics.h"
+#include "host/common/LocalGameServices.h"
 #include "host/common/LocalClock.h"
 #include "host/common/SqlitePreferenceStore.h"
 #include "host/common/StdRandom.h"
@@ -17,6 +19,7 @@
 #include "host/qt/GameBridge.h"
 #include "host/qt/QtAppServices.h"
 #include "host/qt/QtMusicPlayer.h"
+#include "host/qt/ServicesBridge.h"
 
 struct HostOptions {
     QString dataDir;
@@ -26,14 +29,20 @@ struct HostOptions {
     QString screenshotMenu;
     bool dismissTerms = false;
     QString language;
+    bool reportFirstFrame = false;  // for timing start-up
+    bool visitScreens = false;      // for measuring memory
+    quint32 randomSeed = 0;         // 0: a fresh seed each run; tests fix one
+    quint32 autoplaySeed = 0;       // test option: a scripted player with this seed plays; 0: none
 };
 
 class QtHost : public QObject {
     Q_OBJECT
 public:
     static constexpr int kFrameIntervalMs = 16;
+    static constexpr double kMillisecondsPerSecond = 1000.0;
     static constexpr double kLongestFrameSeconds = 0.25;
     static constexpr int kScreenshotSettleMs = 1800;
+    static constexpr int kVisitStepMs = 1200;
 
     explicit QtHost(HostOptions options);
     ~QtHost() override;
@@ -42,10 +51,20 @@ public:
     QQmlApplicationEngine* Engine() const { return engine_.get(); }
     Scene* GameScene() const { return scene_.get(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Frame();
+    void ScheduleNextFrame();
     void OnApplicationState(Qt::ApplicationState state);
     void TakeScreenshot();
+    void OpenServices();
+    // Captures of the service's own screens: "achievements" or "leaderboards" open them, or its sign-in prompt.
+    bool OpenServiceScreen(const QString& name);
+    void OpenMusicAfterFirstFrame();
+    void QuitAfterFirstFrame();
+    void VisitScreens(std::size_t next);
 
     HostOptions options_;
     std::unique_ptr<SqlitePreferenceStore> store_;
@@ -56,10 +75,12 @@ private:
     Scheduler scheduler_;
     std::unique_ptr<QtMusicPlayer> music_;
     QtAppServices app_;
-    std::unique_ptr<UnavailableGameServices> services_;
+    std::unique_ptr<GameServicesClient> services_;
+    std::unique_ptr<ServicesBridge> servicesBridge_;
     BackKey backKey_;
     SwipeManager swipe_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<AutoPlayer> autoPlayer_;
     std::unique_ptr<GameBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QTimer frameTimer_;

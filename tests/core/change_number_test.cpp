@@ -39,5 +39,8 @@ TEST(PhraseFormatting, FillsNumberedPlacesAndKeepsAMalformedPhraseRaw) {
     EXPECT_EQ(FormatPhrase("{1} before {0}", {std::string("a"), std::int64_t{2}}), "2 before a");
     EXPECT_EQ(FormatPhrase("broken {0", {std::int64_t{1}}), "broken {0");
     EXPECT_EQ(FormatPhrase("missing {3}", {std::int64_t{1}}), "missing {3}");
+    // A width this large would take gigabytes to fill.
+    EXPECT_EQ(FormatPhrase("{0:>2000000000}", {std::int64_t{1}}), "{0:>2000000000}");
+    EXPECT_EQ(FormatPhrase("{{0:x}} {0}", {std::int64_t{7}}), "{0:x} 7");
 }
 }

@@ -132,7 +132,9 @@ TEST_P(EquipLevel, EquipsFromTheItemsMinimumLevelOn) {
     EXPECT_EQ(items().GetEquipped().size(), GetParam().equips ? 1u : 0u);
     EXPECT_FALSE(host.IsOpen("DialogPopup"));
     EXPECT_EQ(host.IsOpen("InfoPopup"), !GetParam().equips);
-    if (!GetParam().equips) EXPECT_EQ(host.Text("InfoPopup/InfoPopupText"), Phrase("LEVEL_TOO_LOW"));
+    if (!GetParam().equips) {
+        EXPECT_EQ(host.Text("InfoPopup/InfoPopupText"), Phrase("LEVEL_TOO_LOW"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EquipLevel,

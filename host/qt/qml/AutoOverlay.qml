@@ -1,4 +1,149 @@
 import QtQuick
+import QtQuick.Particles
 import Brackwyn
 
-Item {}
+// Shown while the auto-fight runs: embers rise over whichever screen the
+// cycle is on, and a card at the bottom names the monster and offers Stop.
+// It takes every tap so nothing below can be pressed mid-cycle.
+Item {
+    id: overlay
+    readonly property var node: Game.node("AutoGUI")
+    readonly property var snack: node.child("snackText")
+    readonly property var particles: node.child("particles")
+    // Particles need the hardware scene graph; the software one would draw nothing.
+    readonly property bool canDrawParticles: GraphicsInfo.api !== GraphicsInfo.Software
+        && GraphicsInfo.api !== GraphicsInfo.Unknown
+    width: 1080
+    height: 2160
+    visible: node.shown
+
+    MouseArea { anchors.fill: parent }
+
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        // Only as tall as the card, so the battle result above it stays bright.
+        height: card.height + 80
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#00070a12" }
+            GradientStop { position: 1.0; color: "#c0070a12" }
+        }
+    }
+
+    ParticleSystem {
+        id: embers
+        objectName: "AutoGUI/particles"
+        anchors.fill: parent
+        running: overlay.canDrawParticles && overlay.visible
+
+        ImageParticle {
+            groups: ["ember"]
+            source: "qrc:///particleresources/glowdot.png"
+            color: "#ffb347"
+            colorVariation: 0.08
+            alpha: 0.85
+            entryEffect: ImageParticle.Fade
+        }
+        ImageParticle {
+            groups: ["spark"]
+            source: "qrc:///particleresources/star.png"
+            color: Theme.gold
+            alpha: 0.9
+            rotationVariation: 180
+            rotationVelocityVariation: 120
+            entryEffect: ImageParticle.Scale
+        }
+        Emitter {
+            group: "ember"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 60
+            enabled: overlay.particles !== null && overlay.particles.emitting
+            emitRate: 45
+            lifeSpan: 2800
+            lifeSpanVariation: 800
+            size: 44
+            sizeVariation: 20
+            endSize: 10
+            velocity: AngleDirection { angle: 270; angleVariation: 18; magnitude: 520; magnitudeVariation: 180 }
+            acceleration: PointDirection { xVariation: 60 }
+        }
+        Emitter {
+            group: "spark"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 60
+            enabled: overlay.particles !== null && overlay.particles.emitting
+            emitRate: 12
+            lifeSpan: 2200
+            size: 36
+            sizeVariation: 14
+            endSize: 4
+            velocity: AngleDirection { angle: 270; angleVariation: 30; magnitude: 700; magnitudeVariation: 200 }
+        }
+        Turbulence {
+            anchors.fill: parent
+            strength: 40
+        }
+    }
+
+    Rectangle {
+        id: card
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 30; bottomMargin: 40 }
+        height: Math.max(column.implicitHeight, stop.height) + 50
+        radius: Theme.radius + 10
+        color: Theme.panel
+        border.color: Theme.gold
+        border.width: 5
+
+        // A slow glow on the edge says the cycle is alive, on either scene graph.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -10
+            radius: parent.radius + 10
+            color: "transparent"
+            border.color: Theme.gold
+            border.width: 6
+            SequentialAnimation on opacity {
+                running: overlay.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: 0.1; to: 0.7; duration: 900; easing.type: Easing.InOutSine }
+                NumberAnimation { from: 0.7; to: 0.1; duration: 900; easing.type: Easing.InOutSine }
+            }
+        }
+
+        // Kept low and flat: it covers the fight screen's auto button but leaves the result above it in view.
+        Column {
+            id: column
+            anchors { left: parent.left; right: stop.left; verticalCenter: parent.verticalCenter; leftMargin: 36; rightMargin: 24 }
+            spacing: 8
+            Text {
+                objectName: "AutoGUI/snackText"
+                width: parent.width
+                text: overlay.snack ? overlay.snack.richText : ""
+                textFormat: Text.StyledText
+                wrapMode: Text.WordWrap
+                color: Theme.parchment
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.body
+                style: Text.Outline
+                styleColor: "#c0000000"
+            }
+            Text {
+                width: parent.width
+                text: Game.tr("AUTO_FIGHT_HINT", Game.languageRevision)
+                wrapMode: Text.WordWrap
+                color: Theme.textDim
+                font.family: Theme.fontFamily
+                font.pixelSize: 30
+            }
+        }
+        GameButton {
+            id: stop
+            objectName: "AutoGUI/stopBtn"
+            anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
+            width: 300; height: 140
+            node: overlay.node.child("stopBtn")
+            label: Game.tr("STOP_AUTO_FIGHT", Game.languageRevision)
+            tone: "#6b2330"
+            fontSize: Theme.large
+        }
+    }
+}

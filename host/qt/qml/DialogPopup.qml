@@ -4,7 +4,7 @@ import Brackwyn
 PopupCard {
     id: dialog
     node: Game.node("DialogPopup")
-    cardHeight: Math.min(1500, message.implicitHeight + 380)
+    cardHeight: Math.min(1500, message.implicitHeight + 330)
     readonly property var textNode: node.child("DialogPopupText")
     readonly property var actionNode: node.child("DialogPopupBtn")
 

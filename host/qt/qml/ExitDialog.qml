@@ -14,6 +14,7 @@ Item {
         anchors.fill: parent
         source: Game.picture("backgrounds/start")
         sourceSize: Qt.size(540, 1080)
+        asynchronous: true
     }
     Rectangle { anchors.fill: parent; color: "#99070a12" }
     Column {

@@ -41,6 +41,7 @@ Item {
                 width: root.fontSize * 1.4
                 height: width
                 sourceSize: Qt.size(width, height)
+                asynchronous: true
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {

@@ -4,7 +4,7 @@ import Brackwyn
 PopupCard {
     id: info
     node: Game.node("InfoPopup")
-    cardHeight: Math.min(1500, message.implicitHeight + 360)
+    cardHeight: Math.min(1500, message.implicitHeight + 300)
     readonly property var textNode: node.child("InfoPopupText")
 
     Text {

@@ -40,12 +40,15 @@ Window {
         ScreenLoader { screen: "ShamanGUI"; source: "ShamanScreen.qml" }
         ScreenLoader { screen: "InfoGUI"; source: "InfoScreen.qml" }
         ScreenLoader { screen: "AutoGUI"; source: "AutoOverlay.qml" }
-        ScreenLoader { screen: "BSMiniGame"; source: "MiniGame.qml" }
-        ScreenLoader { screen: "blacksmithStatus"; source: "BlacksmithStatus.qml" }
-        DialogPopup {}
-        InfoPopup {}
-        ExitDialog {}
+        // The mini-game and the status line stay above the dialog they come with.
+        ScreenLoader { screen: "BSMiniGame"; source: "MiniGame.qml"; z: 1 }
+        ScreenLoader { screen: "blacksmithStatus"; source: "BlacksmithStatus.qml"; z: 1 }
+        // Popups are built when first shown, to keep start-up short.
+        ScreenLoader { screen: "DialogPopup"; source: "DialogPopup.qml"; anchors.fill: parent }
+        ScreenLoader { screen: "InfoPopup"; source: "InfoPopup.qml"; anchors.fill: parent }
+        ScreenLoader { screen: "ExitDialog"; source: "ExitDialog.qml"; anchors.fill: parent }
         TermsPopup {}
+        ServicesOverlay {}
 
         // Watches drags without taking them from the controls, for right swipes.
         PointHandler {

@@ -24,6 +24,8 @@ Item {
         source: Game.picture("backgrounds/" + frame.backgroundName)
         sourceSize: Qt.size(540, 1080)
         fillMode: Image.PreserveAspectCrop
+        // Rendering the SVG takes longer than the first frame; it is ready before the slide-in ends.
+        asynchronous: true
     }
 
     Item {

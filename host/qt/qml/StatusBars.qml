@@ -35,6 +35,7 @@ Item {
             source: Game.picture("ui/" + bar.icon)
             width: 64; height: 64
             sourceSize: Qt.size(64, 64)
+            asynchronous: true
             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
         }
         Text {

@@ -4,10 +4,12 @@ import Brackwyn
 PopupCard {
     id: terms
     node: Game.node("TOSPopup")
-    cardHeight: 1300
+    // The card hugs its content, so long translations grow it and short ones leave no gap.
+    cardHeight: column.implicitHeight + 2 * column.anchors.margins
 
     Column {
-        anchors { fill: parent; margins: 60 }
+        id: column
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 60 }
         spacing: 40
         Text {
             width: parent.width

@@ -1,0 +1,66 @@
+// The cloud save record reader and its evaluation: any text as the loaded
+// slot, forced and silent, and the restore when one is offered.
+//
+// A "backpack" or "equipped" member that holds a plain inventory ("{...}") is
+// scrambled first, so inputs reach the restore with inventories of their own.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzGame.h"
+#include "core/EncryptorDecryptor.h"
+#include "platform/Json.h"
+
+namespace {
+constexpr const char* kRestoreBtn = "DialogPopup/DialogPopupBtn";
+
+bool SameRecord(const SaveObject& a, const SaveObject& b) {
+    return a.backpack == b.backpack && a.equipped == b.equipped && a.level == b.level && a.hp == b.hp &&
+           a.energy == b.energy && a.gold == b.gold && a.exp == b.exp && a.fights == b.fights && a.ruins == b.ruins &&
+           a.tasks == b.tasks && a.atk == b.atk && a.def == b.def && a.taskInit == b.taskInit &&
+           a.taskKills == b.taskKills && a.taskKillsCount == b.taskKillsCount && a.taskMonster == b.taskMonster &&
+           a.taskItem == b.taskItem && a.taskItemLevel == b.taskItemLevel;
+}
+
+std::string WithScrambledInventories(const std::string& text) {
+    auto json = ParseJson(text);
+    if (!json || !json->is_object()) return text;
+    for (const char* member : {"backpack", "equipped"}) {
+        auto found = json->find(member);
+        if (found == json->end() || !found->is_string()) continue;
+        const std::string inventory = found->get<std::string>();
+        if (!inventory.empty() && inventory.front() == '{') *found = EncryptorDecryptor::Encrypt(inventory);
+    }
+    return json->dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// A fresh local player, so that any restorable record is better.
+void ResetLocalPlayer(StatsController& stats) {
+    stats.SetLevel(1);
+    stats.SetExp(0);
+    stats.SetFights(0);
+}
+
+void Evaluate(const std::string& text, bool forced) {
+    FuzzGame& game = StartedGame();
+    Scene& scene = game.scene();
+    ResetLocalPlayer(scene.statsController);
+    scene.menuController.HideDialogPopup();
+    if (forced) scene.online->cloudSave.LoadCloudData(text);
+    else scene.online->cloudSave.LoadCloudDataSilent(text);
+    game.Advance(FuzzGame::kScreenSettles);
+    if (game.Tap(kRestoreBtn)) game.Advance(FuzzGame::kScreenSettles);
+    scene.gameManager.RefreshStats();
+}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text = WithScrambledInventories(std::string(reinterpret_cast<const char*>(data), size));
+    if (auto record = SaveObjectFromJson(text)) {
+        auto again = SaveObjectFromJson(SaveObjectToJson(*record));
+        FuzzCheck(again && SameRecord(*record, *again));
+    }
+    Evaluate(text, true);
+    Evaluate(text, false);
+    return 0;
+}

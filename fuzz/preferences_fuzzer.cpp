@@ -1,0 +1,95 @@
+// Every typed read of the preference store over a real (in-memory) SQLite
+// store filled from the input, then a whole start of the game on those values:
+// offline energy, daily reward, status bars and every screen.
+//
+// Input: one stored value a line, "Name kind value", where kind is
+//   r  the value stored as it stands (damaged or foreign text),
+//   s  the value scrambled as the game writes it,
+//   i  a plain integer setting.
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FuzzGame.h"
+#include "core/EncryptorDecryptor.h"
+#include "core/ProtectedPreferences.h"
+
+namespace {
+const std::vector<std::string> kNames = {
+    "Level", "Experience", "Health", "Energy", "Gold", "Attack", "Defence", "StatsFights", "StatsRuins",
+    "TasksCompleted", "TasksInitiaded", "CurrentTaskMonster", "CurrentTaskMonstersCount", "CurrentTaskKills",
+    "CurrentTaskItem", "CurrentTaskItemLevel", "TOS", "GlobalHealType", "GlobalAutoHeal", "GlobalSound",
+    "LastTime", "LastDay", "LastDayStreak"};
+
+struct StoredValue {
+    std::string name;
+    char kind = 'r';
+    std::string value;
+};
+
+std::vector<StoredValue> ParseLines(const std::string& input) {
+    std::vector<StoredValue> values;
+    std::istringstream lines(input);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto nameEnd = line.find(' ');
+        if (nameEnd == std::string::npos || nameEnd + 2 > line.size()) continue;
+        const std::string value = nameEnd + 3 <= line.size() ? line.substr(nameEnd + 3) : std::string{};
+        values.push_back({line.substr(0, nameEnd), line[nameEnd + 1], value});
+    }
+    return values;
+}
+
+void Store(PreferenceStore& store, const StoredValue& v) {
+    const std::string key = EncryptorDecryptor::GetSha256Hash(v.name);
+    if (v.kind == 's') {
+        store.SetString(key, EncryptorDecryptor::Encrypt(v.value));
+    } else if (v.kind == 'i') {
+        if (auto number = ParseInt32(v.value)) store.SetInt(key, *number);
+    } else {
+        store.SetString(key, v.value);
+    }
+}
+
+void ReadEveryWay(ProtectedPreferences& prefs, const std::string& name) {
+    prefs.ReadInt32(name, 1);
+    prefs.ReadInt64(name, 1);
+    prefs.ReadString(name, "default");
+    prefs.ReadDateTime(name);
+    prefs.ReadPlainInt(name, 1);
+}
+
+// What was written scrambled as a whole number reads back exactly.
+void CheckNumbersReadBack(ProtectedPreferences& prefs, const std::vector<StoredValue>& values) {
+    for (const StoredValue& v : values) {
+        if (v.kind != 's') continue;
+        const std::string key = EncryptorDecryptor::GetSha256Hash(v.name);
+        if (prefs.Store().GetString(key, "0") != EncryptorDecryptor::Encrypt(v.value)) continue;  // written again later
+        if (auto number = ParseInt64(v.value)) FuzzCheck(prefs.ReadInt64(v.name, 0) == *number);
+    }
+}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static FuzzGame game;
+    game.Wipe();
+    const std::vector<StoredValue> values = ParseLines(std::string(reinterpret_cast<const char*>(data), size));
+    for (const StoredValue& v : values) Store(*game.store, v);
+
+    ProtectedPreferences prefs(*game.store);
+    for (const std::string& name : kNames) ReadEveryWay(prefs, name);
+    for (const StoredValue& v : values) ReadEveryWay(prefs, v.name);
+    CheckNumbersReadBack(prefs, values);
+
+    game.Boot();
+    game.Start();
+    game.scene().gameManager.RefreshStats();
+    game.VisitEveryScreen();
+    game.scene().Pause();
+    game.scene().Resume();
+    game.scene().Quit();
+    return 0;
+}

@@ -1,0 +1,134 @@
+import QtQuick
+import Brackwyn
+
+// One monster of the list. The delegate borrows a row from the game's
+// recycling list for its index and gives it back when it leaves the view;
+// the adapter has bound the row's texts and its tap before QML reads them.
+Item {
+    id: root
+    required property int index
+    property var list: null
+    property var row: null
+    readonly property string nameText: row ? row.child("monsterName").text : ""
+    objectName: "MonstersGUI/monsterList/" + index
+    height: 210
+
+    Component.onCompleted: row = list ? list.acquireRow(index) : null
+    Component.onDestruction: if (list && row) list.releaseRow(row)
+
+    // Late monsters carry numbers like "ATK: 1.44G"; each stat keeps a third of the row and shrinks to fit it.
+    component Stat: Item {
+        id: stat
+        property string icon
+        property var label
+        height: 50
+        Image {
+            id: statIcon
+            source: Game.picture("ui/" + stat.icon)
+            width: 46; height: 46
+            sourceSize: Qt.size(46, 46)
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            anchors { left: statIcon.right; leftMargin: 10; right: parent.right; verticalCenter: parent.verticalCenter }
+            text: stat.label ? stat.label.text : ""
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.small
+            font.bold: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 24
+        }
+    }
+
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        radius: Theme.radius
+        border.width: 4
+        border.color: area.pressed ? Theme.gold : Theme.panelEdge
+        scale: area.pressed ? 0.98 : 1.0
+        Behavior on scale { NumberAnimation { duration: 80 } }
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: area.pressed ? Theme.panel : Theme.panelLight }
+            GradientStop { position: 1.0; color: area.pressed ? Qt.darker(Theme.panel, 1.3) : Theme.panel }
+        }
+
+        // A medallion with the monster's initial stands in for a portrait.
+        Rectangle {
+            id: medallion
+            anchors { left: parent.left; leftMargin: 26; verticalCenter: parent.verticalCenter }
+            width: 150; height: 150
+            radius: width / 2
+            border.color: Theme.gold
+            border.width: 5
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#7a2a2a" }
+                GradientStop { position: 1.0; color: "#3a1216" }
+            }
+            Text {
+                anchors.centerIn: parent
+                text: root.nameText.length > 0 ? root.nameText.charAt(0).toUpperCase() : ""
+                color: Theme.parchment
+                font.family: "Noto Serif"
+                font.pixelSize: 84
+                font.bold: true
+                style: Text.Outline
+                styleColor: "#60000000"
+            }
+        }
+
+        Text {
+            id: name
+            objectName: root.objectName + "/monsterName"
+            anchors { left: medallion.right; leftMargin: 30; right: level.left; rightMargin: 20; top: parent.top; topMargin: 30 }
+            text: root.nameText
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.large
+            font.bold: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.small
+            elide: Text.ElideRight
+            style: Text.Raised
+            styleColor: "#80000000"
+        }
+        Rectangle {
+            id: level
+            anchors { right: parent.right; rightMargin: 26; verticalCenter: name.verticalCenter }
+            width: levelText.implicitWidth + 44
+            height: 64
+            radius: height / 2
+            color: "#33e8b954"
+            border.color: Theme.goldDark
+            border.width: 3
+            Text {
+                id: levelText
+                objectName: root.objectName + "/monsterLevel"
+                anchors.centerIn: parent
+                text: root.row ? root.row.child("monsterLevel").text : ""
+                color: Theme.gold
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.small
+                font.bold: true
+            }
+        }
+
+        Row {
+            id: stats
+            anchors { left: name.left; right: parent.right; rightMargin: 26; bottom: parent.bottom; bottomMargin: 30 }
+            spacing: 16
+            readonly property real statWidth: (width - 2 * spacing) / 3
+            Stat { width: stats.statWidth; icon: "health"; label: root.row ? root.row.child("monsterHp") : null }
+            Stat { width: stats.statWidth; icon: "attack"; label: root.row ? root.row.child("monsterAttack") : null }
+            Stat { width: stats.statWidth; icon: "defence"; label: root.row ? root.row.child("monsterDefence") : null }
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: root.row !== null && root.row.interactive
+        onClicked: root.row.click()
+    }
+}

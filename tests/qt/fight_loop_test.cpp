@@ -1,0 +1,247 @@
+// Plays the fight loop in the real window, offscreen, by tapping what is
+// drawn: the monster list, a won battle, the auto-fight and its stop, and a
+// player without health sent to the shaman. Each screen is saved as a PNG
+// into the build folder.
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "combat/FightController.h"
+#include "host/qt/QtHost.h"
+#include "platform/PhraseFormat.h"
+#include "scene/Scene.h"
+
+Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
+
+namespace {
+// A slide takes 0.4 s; this leaves it time to settle with its overshoot.
+constexpr int kSlideSettleMs = 900;
+constexpr int kTapSettleMs = 250;
+// Two cycle steps of 0.5 s: back to the list, then the next battle.
+constexpr int kOneAutoBattleMs = 1300;
+constexpr quint32 kSeed = 20240611;
+// The first monster falls to a fresh player whatever the rolls: three of the
+// player's weakest hits kill it, and its two strongest in between cannot.
+constexpr int kFirstMonster = 0;
+// A screenful of rows and the view's cache, far fewer than the catalogue's monsters.
+constexpr std::size_t kRowPoolLimit = 40;
+}
+
+class FightLoopTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QtHost> host_;
+
+    QQuickWindow* Window() const { return qobject_cast<QQuickWindow*>(host_->Engine()->rootObjects().constFirst()); }
+    Scene& GameScene() const { return *host_->GameScene(); }
+    bool IsOpen(const char* path) const { return GameScene().controls.At(path).IsOpen(); }
+
+    static bool IsDrawn(const QQuickItem* item) {
+        for (const QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+            if (!up->isVisible() || up->opacity() == 0) return false;
+        }
+        return item != nullptr;
+    }
+
+    // Every item drawn or not, by the visual tree: delegates of views and
+    // repeaters are not QObject children of the window.
+    static void Collect(QQuickItem* item, QList<QQuickItem*>& into) {
+        into << item;
+        for (QQuickItem* child : item->childItems()) Collect(child, into);
+    }
+    QList<QQuickItem*> Items() const {
+        QList<QQuickItem*> items;
+        Collect(Window()->contentItem(), items);
+        return items;
+    }
+
+    QQuickItem* Find(const QString& name) const {
+        for (QQuickItem* item : Items()) {
+            if (item->objectName() == name) return item;
+        }
+        return nullptr;
+    }
+
+    // The drawn button that is bound to the game control at path.
+    QQuickItem* ButtonFor(const QString& path) const {
+        QObject* node = GameBridge::instance->node(path);
+        for (QQuickItem* item : Items()) {
+            if (item->property("node").value<QObject*>() == node && IsDrawn(item)) return item;
+        }
+        return nullptr;
+    }
+
+    bool TapItem(QQuickItem* item, const QString& what) {
+        if (!IsDrawn(item)) {
+            qWarning() << "not drawn:" << what;
+            return false;
+        }
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTest::qWait(kTapSettleMs);
+        return true;
+    }
+    bool Tap(const QString& name) { return TapItem(Find(name), name); }
+    bool TapButton(const QString& path) { return TapItem(ButtonFor(path), path); }
+
+    void Back() {
+        QTest::keyClick(Window(), Qt::Key_Escape);
+        QTest::qWait(kSlideSettleMs);
+    }
+
+    QString TextOf(const QString& name) const {
+        QQuickItem* item = Find(name);
+        return IsDrawn(item) ? item->property("text").toString() : QStringLiteral("<not drawn>");
+    }
+
+    void Shoot(const QString& name) {
+        const QString folder = QStringLiteral(BRACKWYN_TEST_SCREENSHOT_DIR);
+        QDir().mkpath(folder);
+        QVERIFY(Window()->grabWindow().save(folder + "/" + name + ".png"));
+    }
+
+    void OpenMonsterList() {
+        QVERIFY(TapButton("StartMenuGUI/fightBtn"));
+        QTest::qWait(kSlideSettleMs);
+        QVERIFY(IsOpen("MonstersGUI"));
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        HostOptions options{dir_->path() + "/data", dir_->path() + "/services", BRACKWYN_TEST_CONTENT_DIR, {}, {},
+                            true, {}};
+        options.randomSeed = kSeed;
+        host_ = std::make_unique<QtHost>(options);
+        QVERIFY(host_->Start());
+        QTest::qWait(kSlideSettleMs);
+    }
+
+    void cleanup() {
+        host_.reset();
+        dir_.reset();
+    }
+
+    void tapAMonsterWinAutoFightAndGoBack() {
+        Scene& scene = GameScene();
+        const Monster& first = scene.monsters.GetMonster(kFirstMonster);
+        const std::int32_t fightsBefore = scene.statsController.GetFights();
+        const std::int64_t goldBefore = scene.statsController.GetGold();
+
+        OpenMonsterList();
+        const QString row = QStringLiteral("MonstersGUI/monsterList/%1").arg(kFirstMonster);
+        QCOMPARE(TextOf(row + "/monsterName"), QString::fromStdString(first.name));
+        QCOMPARE(TextOf(row + "/monsterLevel"), QStringLiteral("Level: %1").arg(first.level));
+        QVERIFY(IsDrawn(Find(QStringLiteral("MonstersGUI/monsterList/1"))));
+        Shoot("fight_monster_list");
+
+        // Far rows are bound as they scroll in, from rows given back by the ones that left.
+        QQuickItem* list = Find("MonstersGUI/monsterList");
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+        QTest::qWait(kTapSettleMs);
+        const int last = static_cast<int>(scene.monsters.monsterList.size()) - 1;
+        const QString lastRow = QStringLiteral("MonstersGUI/monsterList/%1").arg(last);
+        QCOMPARE(TextOf(lastRow + "/monsterName"), QString::fromStdString(scene.monsters.GetMonster(last).name));
+        Shoot("fight_monster_list_end");
+        QVERIFY(scene.controls.At("MonstersGUI/monsterList").Children().size() < kRowPoolLimit);
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
+        QTest::qWait(kTapSettleMs);
+
+        QVERIFY(Tap(row));
+        QTest::qWait(kSlideSettleMs);
+        QVERIFY(IsOpen("FightGUI"));
+        QCOMPARE(scene.statsController.GetFights(), fightsBefore + 1);
+        QVERIFY(scene.statsController.GetGold() > goldBefore);
+        QVERIFY(TextOf("FightGUI/versusText").contains(QString::fromStdString(first.name)));
+        QVERIFY(!TextOf("FightGUI/battleLog").isEmpty());
+        QCOMPARE(TextOf("FightGUI/summaryText"),
+                 ToStyledText(scene.controls.As<Label>("FightGUI/summaryText").Text()));
+        const Rgba won = FightController::kWinColor;
+        QCOMPARE(Find("FightGUI/resultBackground")->property("color").value<QColor>(),
+                 QColor(won.r, won.g, won.b, won.a));
+        QVERIFY(ButtonFor("FightGUI/autoBtn")->property("enabledNow").toBool());
+        Shoot("fight_won");
+
+        QVERIFY(TapButton("FightGUI/autoBtn"));
+        QVERIFY(IsOpen("AutoGUI"));
+        QVERIFY(IsDrawn(Find("AutoGUI/snackText")));
+        QVERIFY(TextOf("AutoGUI/snackText").contains(QString::fromStdString(first.name)));
+        QVERIFY(scene.controls.As<ParticleEmission>("AutoGUI/particles").IsEmitting());
+        QTest::qWait(kOneAutoBattleMs);
+        // The software scene graph cannot draw particles, so there they stay off instead of failing.
+        const QQuickItem* particles = Find("AutoGUI/particles");
+        const bool hardware = Window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
+        QCOMPARE(particles->property("running").toBool(), hardware);
+        QCOMPARE(particles->property("empty").toBool(), !hardware);
+        QVERIFY(scene.statsController.GetFights() >= fightsBefore + 2);
+        Shoot("fight_auto");
+
+        // The back key first stops the auto-fight and leaves the screen as it is.
+        Back();
+        QVERIFY(!IsOpen("AutoGUI"));
+        QVERIFY(!scene.combat->autoFightController.IsRunning());
+        QVERIFY(!scene.controls.As<ParticleEmission>("AutoGUI/particles").IsEmitting());
+        const std::int32_t fightsAfterStop = scene.statsController.GetFights();
+        const bool onFight = IsOpen("FightGUI");
+        QVERIFY(onFight || IsOpen("MonstersGUI"));
+        QTest::qWait(kOneAutoBattleMs);
+        QCOMPARE(scene.statsController.GetFights(), fightsAfterStop);
+
+        // Then it leaves by the screen's own back: the fight goes to the list, the list to the start.
+        Back();
+        QVERIFY(IsOpen(onFight ? "MonstersGUI" : "StartMenuGUI"));
+        QVERIFY(!IsOpen(onFight ? "FightGUI" : "MonstersGUI"));
+    }
+
+    void aPlayerWithoutHealthIsSentToTheShamanAndHealsForGold() {
+        Scene& scene = GameScene();
+        scene.statsController.SetHp(0);
+        const std::int32_t fightsBefore = scene.statsController.GetFights();
+        const std::int64_t goldBefore = scene.statsController.GetGold();
+        const std::int64_t price = scene.statsController.GetMaxHp() / 2;
+
+        OpenMonsterList();
+        QVERIFY(Tap(QStringLiteral("MonstersGUI/monsterList/%1").arg(kFirstMonster)));
+        QTest::qWait(kSlideSettleMs);
+        QVERIFY(IsOpen("ShamanGUI"));
+        QCOMPARE(scene.statsController.GetFights(), fightsBefore);
+        const QQuickItem* goldButton = ButtonFor("ShamanGUI/goldBtn");
+        QVERIFY(goldButton != nullptr);
+        QVERIFY(goldButton->property("label").toString().contains(QString::number(price)));
+        Shoot("fight_shaman");
+
+        QVERIFY(TapButton("ShamanGUI/goldBtn"));
+        QCOMPARE(scene.statsController.GetHp(), scene.statsController.GetMaxHp());
+        QCOMPARE(scene.statsController.GetGold(), goldBefore - price);
+        QVERIFY(!IsOpen("InfoPopup"));
+        const std::string healedLabel = FormatPhrase(scene.phrases.Text("SHAMAN_RECOVER_GOLD"), {std::string("0")});
+        QCOMPARE(ButtonFor("ShamanGUI/goldBtn")->property("label").toString(), QString::fromStdString(healedLabel));
+
+        // A second heal at full health only says so.
+        QVERIFY(TapButton("ShamanGUI/energyBtn"));
+        QVERIFY(IsOpen("InfoPopup"));
+        Shoot("fight_shaman_healed");
+        QCOMPARE(scene.statsController.GetGold(), goldBefore - price);
+    }
+
+};
+
+int main(int argc, char** argv) {
+    // ctest runs it offscreen in software; under xvfb-run with QT_QPA_PLATFORM=xcb it draws with OpenGL,
+    // which is the only way to see the particles.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    QGuiApplication app(argc, argv);
+    FightLoopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "fight_loop_test.moc"
