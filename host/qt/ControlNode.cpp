@@ -42,6 +42,8 @@ QString ToStyledText(const std::string& text) {
     }
     html.replace(sprite, QStringLiteral("<font color=\"#ff5a5a\">&#x2665;</font>"));
     html.replace(QStringLiteral("\n"), QStringLiteral("<br>"));
+    // Styled text folds every space, a no-break one too, unless it is an entity.
+    html.replace(QChar(0x00A0), QStringLiteral("&nbsp;"));
     return html;
 }
 

@@ -117,7 +117,8 @@ Item {
             Text {
                 objectName: "AutoGUI/snackText"
                 width: parent.width
-                text: overlay.snack ? overlay.snack.richText : ""
+                // The level in brackets stays on one line with its number.
+                text: overlay.snack ? overlay.snack.richText.replace(/\(([^()\s]+) ([^()\s]+)\)/g, "($1&nbsp;$2)") : ""
                 textFormat: Text.StyledText
                 wrapMode: Text.WordWrap
                 color: Theme.parchment

@@ -8,7 +8,8 @@ Item {
     readonly property var textNode: node.child("blacksmithStatusText")
     width: 1080
     height: 2160
-    visible: node.shown
+    // The rescue mini-game speaks for itself; a stale success line would contradict it.
+    visible: node.shown && !Game.node("BSMiniGame").shown
 
     Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 430 }
@@ -25,7 +26,8 @@ Item {
             text: status.textNode ? status.textNode.text : ""
             color: Theme.text
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.small
             font.family: Theme.fontFamily
             font.pixelSize: Theme.large
             font.bold: true

@@ -41,7 +41,7 @@ Window {
         ScreenLoader { screen: "InfoGUI"; source: "InfoScreen.qml" }
         ScreenLoader { screen: "AutoGUI"; source: "AutoOverlay.qml" }
         // The mini-game and the status line stay above the dialog they come with.
-        ScreenLoader { screen: "BSMiniGame"; source: "MiniGame.qml"; z: 1 }
+        ScreenLoader { screen: "BSMiniGame"; source: "MiniGame.qml"; z: 2 }
         ScreenLoader { screen: "blacksmithStatus"; source: "BlacksmithStatus.qml"; z: 1 }
         // Popups are built when first shown, to keep start-up short.
         ScreenLoader { screen: "DialogPopup"; source: "DialogPopup.qml"; anchors.fill: parent }

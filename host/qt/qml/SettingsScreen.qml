@@ -162,7 +162,11 @@ ScreenFrame {
                             inputMethodHints: Qt.ImhDigitsOnly
                             validator: IntValidator { bottom: 0; top: 999 }
                             maximumLength: 3
-                            onEditingFinished: if (settings.healInput) settings.healInput.submit(text)
+                            onEditingFinished: {
+                                if (settings.healInput) settings.healInput.submit(text)
+                                focus = false
+                            }
+                            onVisibleChanged: if (!visible) focus = false
                         }
                     }
                 }
