@@ -2,7 +2,6 @@
 // floor it stands on: a battle and an auto-fight step, the inventory save with
 // its durable write, the cloud record, and how they grow with the items held.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 

@@ -32,15 +32,11 @@ add_custom_target(brackwyn_icons ALL DEPENDS ${icon_pngs})
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME ${BRACKWYN_APP_ID}.svg)
 
-find_program(APPSTREAMCLI appstreamcli)
-find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
-if(APPSTREAMCLI)
-  add_test(NAME metainfo_is_valid COMMAND ${APPSTREAMCLI} validate --no-net --explain ${metainfo})
-endif()
-if(DESKTOP_FILE_VALIDATE)
-  add_test(NAME desktop_entry_is_valid
-    COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/app/${BRACKWYN_APP_ID}.desktop)
-endif()
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+add_test(NAME metainfo_is_valid COMMAND ${APPSTREAMCLI} validate --no-net --explain ${metainfo})
+add_test(NAME desktop_entry_is_valid
+  COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/app/${BRACKWYN_APP_ID}.desktop)
 
 add_test(NAME installed_game_runs
   COMMAND ${CMAKE_SOURCE_DIR}/tests/qt/installed_game.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})

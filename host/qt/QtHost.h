@@ -1,6 +1,7 @@
 #pragma once
 // The playable window: storage in the data dir, the scene, the QML screens
-// and a 60 Hz frame loop on the Qt event loop. Pause, resume and quit come
+// and a frame loop on the Qt event loop, at 60 Hz while something moves and
+// asleep until the next timer or input otherwise. Pause, resume and quit come
 // from Qt's application state.
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -16,7 +16,8 @@ Item {
         }
     }
 
-    ServicesAchievements {}
-    ServicesLeaderboards {}
+    // The lists are built when their page opens, so start-up does not pay for them.
+    Loader { anchors.fill: parent; active: Services.screen === "achievements"; source: "ServicesAchievements.qml" }
+    Loader { anchors.fill: parent; active: Services.screen === "leaderboards"; source: "ServicesLeaderboards.qml" }
     ServicesSignInPrompt {}
 }
