@@ -47,14 +47,6 @@ constexpr double kFullProgress = 100.0;
 constexpr float kLowLevelHealthFactor = 0.1f;
 constexpr std::array<std::int32_t, 9> kMilestones = {5, 25, 100, 250, 500, 999, 1337, 2000, 3000};
 
-// Sums that could pass the int range wrap in the original arithmetic; saturate instead.
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<std::int64_t>::max()
-                                                         : std::numeric_limits<std::int64_t>::min();
-    return sum;
-}
-
 std::int32_t SaturatingAdd32(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b,
         std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
@@ -91,12 +83,12 @@ std::int64_t StatsController::GetExp() { return prefs_.ReadInt64(Keys::kExperien
 void StatsController::SetExp(std::int64_t value) { prefs_.WriteInt64(Keys::kExperience, value); }
 
 void StatsController::AddExp(std::int64_t value) {
-    prefs_.WriteInt64(Keys::kExperience, std::max<std::int64_t>(SaturatingAdd(GetExp(), value), 0));
+    prefs_.WriteInt64(Keys::kExperience, std::max<std::int64_t>(AddSaturated(GetExp(), value), 0));
 }
 
 std::int64_t StatsController::GetHp() { return prefs_.ReadInt64(Keys::kHealth, Defaults::kHealth); }
 void StatsController::SetHp(std::int64_t value) { prefs_.WriteInt64(Keys::kHealth, value); }
-void StatsController::addHp(std::int64_t value) { prefs_.WriteInt64(Keys::kHealth, SaturatingAdd(GetHp(), value)); }
+void StatsController::addHp(std::int64_t value) { prefs_.WriteInt64(Keys::kHealth, AddSaturated(GetHp(), value)); }
 
 std::int64_t StatsController::MaxHpForLevel(std::int32_t level) {
     const float factor = level >= kFullHealthFactorLevel ? 1.0f : kLowLevelHealthFactor;
@@ -123,7 +115,7 @@ std::int64_t StatsController::GetGold() { return prefs_.ReadInt64(Keys::kGold, D
 void StatsController::SetGold(std::int64_t value) { prefs_.WriteInt64(Keys::kGold, value); }
 
 void StatsController::AddGold(std::int64_t value) {
-    prefs_.WriteInt64(Keys::kGold, std::max<std::int64_t>(SaturatingAdd(GetGold(), value), 0));
+    prefs_.WriteInt64(Keys::kGold, std::max<std::int64_t>(AddSaturated(GetGold(), value), 0));
 }
 
 std::int32_t StatsController::GetAttack() {

@@ -162,10 +162,12 @@ TEST_F(Soak, ThirtyDaysOfMixedPlayKeepEveryInvariantAndFlatMemory) {
     std::printf("soak: %d fights, level %d, peak memory %ld kB after day 1, %ld kB after day %d (now %ld kB)\n",
                 stats().GetFights(), stats().GetLevel(), peakAfterFirstDay, peakAfterLastDay, kDays,
                 StatusKilobytes("VmRSS"));
-    for (const char* event : {"buy_item", "equip_item", "unequip_item", "upgrade_item", "blacksmith_minigame",
-                              "enter_ruins", "completed_task", "heal", "autofight"}) {
-        std::printf("soak: %zu %s\n", host.analytics.Named(event).size(), event);
+    std::string played;
+    for (const char* event : {"autofight", "buy_item", "equip_item", "unequip_item", "upgrade_item", "enter_ruins",
+                              "completed_task", "heal"}) {
+        played += " " + std::to_string(host.analytics.Named(event).size()) + " " + event;
     }
+    std::printf("soak:%s\n", played.c_str());
     EXPECT_GT(stats().GetFights(), kDays);
     if (kMemoryIsMeaningful) {
         EXPECT_LE(static_cast<double>(peakAfterLastDay), kMemoryGrowthAllowed * static_cast<double>(peakAfterFirstDay));
