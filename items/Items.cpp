@@ -4,6 +4,7 @@
 
 #include "core/EncryptorDecryptor.h"
 #include "core/StatsController.h"
+#include "platform/Json.h"
 
 namespace {
 template <typename List>
@@ -176,9 +177,7 @@ void Items::EquipItem(std::int32_t index) {
         EraseAt(inventory_, index);
         InsertAt(inventory_, index, old);
     }
-    SaveInventory();
-    SaveEquippedInventory();
-    RefreshCurrentStats();
+    SaveMove();
 }
 
 void Items::UnequipItem(std::int32_t index) {
@@ -186,9 +185,35 @@ void Items::UnequipItem(std::int32_t index) {
     if (!item) return;
     inventory_.push_back(std::move(item));
     EraseAt(inventoryEquipped_, index);
-    SaveInventory();
-    SaveEquippedInventory();
+    SaveMove();
+}
+
+void Items::SaveMove() {
+    const std::string backpack = EncryptorDecryptor::Encrypt(InventoryToJson(inventory_));
+    const std::string equipped = EncryptorDecryptor::Encrypt(InventoryToJson(inventoryEquipped_));
+    files_.Write(kMoveJournalFile, Json{{"backpack", backpack}, {"equipped", equipped}}.dump());
+    files_.Write(kBackpackFile, backpack);
+    files_.Write(kEquippedFile, equipped);
     RefreshCurrentStats();
+    files_.Delete(kMoveJournalFile);
+}
+
+void Items::FinishInterruptedMove() {
+    if (!files_.Exists(kMoveJournalFile)) return;
+    const auto text = files_.Read(kMoveJournalFile);
+    const auto journal = text ? ParseJson(*text) : std::nullopt;
+    const bool complete = journal && journal->is_object() && (*journal)["backpack"].is_string() &&
+                          (*journal)["equipped"].is_string();
+    if (complete) {
+        const std::string backpack = (*journal)["backpack"];
+        const std::string equipped = (*journal)["equipped"];
+        // Only a journal whose both lists read back may replace the files.
+        if (ParseScrambled(backpack) && ParseScrambled(equipped)) {
+            files_.Write(kBackpackFile, backpack);
+            files_.Write(kEquippedFile, equipped);
+        }
+    }
+    files_.Delete(kMoveJournalFile);
 }
 
 void Items::RefreshCurrentStats() {
@@ -227,8 +252,16 @@ void Items::Load(std::vector<ItemRef>& list, const char* file) {
     list = std::move(*parsed);
 }
 
-void Items::LoadInventory() { Load(inventory_, kBackpackFile); }
-void Items::LoadEquippedInventory() { Load(inventoryEquipped_, kEquippedFile); }
+void Items::LoadInventory() {
+    FinishInterruptedMove();
+    Load(inventory_, kBackpackFile);
+}
+
+void Items::LoadEquippedInventory() {
+    Load(inventoryEquipped_, kEquippedFile);
+    // A move cut short may have stored the lists without their attack and defence.
+    RefreshCurrentStats();
+}
 
 std::string Items::LoadToString(const char* file) {
     if (auto content = files_.Read(file)) return *content;

@@ -21,6 +21,9 @@ public:
     static constexpr const char* kBackpackFile = "Inventory.dat";
     static constexpr const char* kEquippedFile = "InventoryEquipped.dat";
     static constexpr const char* kDamagedSuffix = ".damaged";
+    // Both files of a move between the lists, written first so that a move cut
+    // short between its two file writes is finished at the next start.
+    static constexpr const char* kMoveJournalFile = "InventoryMove.journal";
 
     Items(ItemList itemList, StatsController& stats, DataFiles& files, Random& random);
 
@@ -58,6 +61,7 @@ public:
 
     void SaveInventory();
     void SaveEquippedInventory();
+    // Also finishes a move between the lists that an earlier run left half written.
     void LoadInventory();
     void LoadEquippedInventory();
     std::string LoadInventoryToString();
@@ -71,6 +75,8 @@ public:
 
 private:
     void Save(const std::vector<ItemRef>& list, const char* file);
+    void SaveMove();
+    void FinishInterruptedMove();
     void Load(std::vector<ItemRef>& list, const char* file);
     bool LoadFromString(std::vector<ItemRef>& list, const char* file, const std::string& scrambled);
     std::string LoadToString(const char* file);

@@ -131,3 +131,45 @@ TEST_P(DamagedInventoryFile, FromStringIsRefusedBeforeAnythingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(Contents, DamagedInventoryFile, ::testing::ValuesIn(DamagedCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 }
+
+namespace {
+// A game killed in the middle of equipping: the journal and the new backpack
+// reached the disk, the equipped file and the stats did not.
+class InterruptedMove : public InventoryFile {
+protected:
+    void SetUp() override {
+        InventoryFile::SetUp();
+        StartPlaying();
+        items().AddItem(std::make_shared<Item>(TestContent().items[0]));
+        oldEquipped = Stored(Items::kEquippedFile);
+        items().EquipItem(0);
+        EXPECT_FALSE(host.files->Exists(Items::kMoveJournalFile));
+        newBackpack = Stored(Items::kBackpackFile);
+        newEquipped = Stored(Items::kEquippedFile);
+        host.files->Write(Items::kEquippedFile, oldEquipped);
+        stats().SetAttack(0);
+    }
+    void WriteJournal(const std::string& text) { host.files->Write(Items::kMoveJournalFile, text); }
+
+    std::string oldEquipped, newBackpack, newEquipped;
+};
+
+TEST_F(InterruptedMove, IsFinishedAtTheNextStartWithoutLosingTheItem) {
+    WriteJournal(Json{{"backpack", newBackpack}, {"equipped", newEquipped}}.dump());
+    host.Restart();
+    EXPECT_TRUE(items().GetInventory().empty());
+    ASSERT_EQ(items().GetEquipped().size(), 1u);
+    EXPECT_EQ(items().GetEquipped()[0]->name, "Short sword");
+    EXPECT_EQ(stats().GetAttack(), 4 + 5);
+    EXPECT_FALSE(host.files->Exists(Items::kMoveJournalFile));
+}
+
+TEST_F(InterruptedMove, WithADamagedJournalLeavesTheFilesAsTheyAreAndKeepsStatsInStep) {
+    WriteJournal(Json{{"backpack", newBackpack}, {"equipped", "not an inventory"}}.dump());
+    host.Restart();
+    EXPECT_TRUE(items().GetEquipped().empty());
+    EXPECT_EQ(Stored(Items::kBackpackFile), newBackpack);
+    EXPECT_EQ(stats().GetAttack(), 5);
+    EXPECT_FALSE(host.files->Exists(Items::kMoveJournalFile));
+}
+}
