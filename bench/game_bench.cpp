@@ -55,12 +55,19 @@ Game& Shared() {
     return game;
 }
 
-// --- Battle: 100 turns with the whole log, against the log alone.
+// Durable commits per iteration, the figure a batch of writes brings down to one.
+void ReportCommits(benchmark::State& state, std::int64_t commits) {
+    state.counters["commits"] = benchmark::Counter(static_cast<double>(commits), benchmark::Counter::kAvgIterations);
+}
+
+// --- Battle: 100 turns with the whole log, against the log alone and one durable commit.
 
 void BM_Battle100Turns(benchmark::State& state) {
     Game& game = Shared();
     game.stats().SetHp(kEndlessHealth);
+    const std::int64_t commits = game.host.store->CommitCount();
     for (auto _ : state) game.fight().Battle(kEndlessMonster);
+    ReportCommits(state, game.host.store->CommitCount() - commits);
     state.counters["log_bytes"] = static_cast<double>(game.host.Text("FightGUI/battleLog").size());
 }
 BENCHMARK(BM_Battle100Turns)->Unit(benchmark::kMicrosecond);
@@ -81,6 +88,16 @@ void BM_FloorBattleLogOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorBattleLogOnly)->Unit(benchmark::kMicrosecond);
 
+// The floor: one changed value made durable, as every battle must do at least once.
+void BM_FloorOneDurableCommit(benchmark::State& state) {
+    SqlitePreferenceStore& store = *Shared().host.store;
+    const std::int64_t commits = store.CommitCount();
+    std::int32_t value = 0;
+    for (auto _ : state) store.SetInt("bench-floor", ++value);
+    ReportCommits(state, store.CommitCount() - commits);
+}
+BENCHMARK(BM_FloorOneDurableCommit)->Unit(benchmark::kMicrosecond);
+
 // --- Auto-fight: one step of the cycle, the slides between steps left out.
 
 void BM_AutoFightStep(benchmark::State& state) {
@@ -90,13 +107,17 @@ void BM_AutoFightStep(benchmark::State& state) {
     game.host.scene().menuController.GoToMenu("monsters");
     game.host.Advance(1.0);
     game.autoFight().StartFight(kEasyMonster);
+    std::int64_t commits = 0;
     for (auto _ : state) {
         state.PauseTiming();
         game.stats().SetEnergy(kEnoughEnergy);
         game.host.Advance(AutoFightController::kWaitTime - Scheduler::kFrameSeconds);
+        const std::int64_t before = game.host.store->CommitCount();
         state.ResumeTiming();
         game.autoFight().Battle();
+        commits += game.host.store->CommitCount() - before;
     }
+    ReportCommits(state, commits);
     game.autoFight().StopFight();
     game.host.Advance(1.0);
 }

@@ -58,6 +58,8 @@ void AutoFightController::StopFight() {
 }
 
 void AutoFightController::Battle() {
+    // The step's energy, fight count and battle share one durable commit.
+    const PreferenceBatch batch(n_.store);
     if (currentMenu == kFightMenu) return FromFight();
     if (currentMenu == kMonstersMenu) return FromMonsters();
     if (currentMenu == kShamanMenu) return FromShaman();

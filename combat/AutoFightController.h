@@ -10,6 +10,7 @@
 #include "platform/AnalyticsClient.h"
 #include "platform/Control.h"
 #include "platform/PhraseTable.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Scheduler.h"
 
 class FightController;
@@ -34,6 +35,7 @@ public:
         PhraseTable& phrases;
         AnalyticsClient& analytics;
         Scheduler& scheduler;
+        PreferenceStore& store;
     };
     struct Scene {
         Button& autoBtn;

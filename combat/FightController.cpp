@@ -91,6 +91,8 @@ FightController::Payouts FightController::WorkOutPayouts(const Monster& opponent
 }
 
 void FightController::Battle(std::int32_t id) {
+    // The payout, the damage and the task kill reach the disk together, once.
+    const PreferenceBatch batch(n_.store);
     const Monster& opponent = n_.monsters.GetMonster(id);
     monster = &opponent;
     SetOpponent(FormatPhrase(kVersusPattern, {opponent.name, static_cast<std::int64_t>(opponent.level)}));
@@ -129,15 +131,15 @@ void FightController::PlayHits(const Odds& odds, Fight& fight) {
     const float playerHigh = Bound(odds.player.highest);
     const float monsterLow = Bound(odds.monster.lowest);
     const float monsterHigh = Bound(odds.monster.highest);
-    const std::string youDeal = n_.phrases.Text("YOU_DEAL");
-    const std::string monsterDeal = n_.phrases.Text("MONSTER_DEAL");
+    const OnePlacePhrase youDeal(n_.phrases.Text("YOU_DEAL"));
+    const OnePlacePhrase monsterDeal(n_.phrases.Text("MONSTER_DEAL"));
     while (fight.turns < maxTurns) {
         if (fight.turns > 0) fight.log += kLineBreak;
         const bool playerStrikes = fight.turns % 2 == 0;
         const float rolled = playerStrikes ? n_.random.RangeFloat(playerLow, playerHigh)
                                            : n_.random.RangeFloat(monsterLow, monsterHigh);
         const std::int64_t hit = RoundDouble(rolled);
-        fight.log += FormatPhrase(playerStrikes ? youDeal : monsterDeal, {GameManager::ChangeNumber(hit)});
+        (playerStrikes ? youDeal : monsterDeal).AppendTo(fight.log, GameManager::ChangeNumber(hit));
         if (playerStrikes) {
             fight.monsterHealth -= hit;
         } else {
@@ -156,7 +158,6 @@ void FightController::Win(const Fight& fight, const Payouts& payouts, std::int32
     n_.statsController.AddGold(payouts.winGold);
     // After the level-up refill, so a new level still costs this battle's damage.
     n_.statsController.addHp(-fight.damageTaken);
-    n_.gameManager.RefreshStats();
     SetSummary(Phrase("WIN_FIGHT", {GameManager::ChangeNumber(payouts.winExperience),
                                     GameManager::ChangeNumber(payouts.winGold)}),
                kWin);

@@ -11,6 +11,7 @@
 #include "platform/Control.h"
 #include "platform/PhraseFormat.h"
 #include "platform/PhraseTable.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 
 class AutoFightController;
@@ -60,6 +61,7 @@ public:
         PhraseTable& phrases;
         AnalyticsClient& analytics;
         Random& random;
+        PreferenceStore& store;
     };
     struct Scene {
         Button& autoBtn;

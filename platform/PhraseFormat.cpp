@@ -3,6 +3,8 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace {
 // Phrases have plain numbered places. A place with a format specification
 // ("{0:>999999999}") could ask for any width and exhaust memory.
@@ -38,6 +40,38 @@ std::string FormatPhrase(std::string_view pattern, const std::vector<PhraseArgum
         return fmt::vformat(pattern, store);
     } catch (const fmt::format_error&) {
         return std::string(pattern);
+    }
+}
+
+OnePlacePhrase::OnePlacePhrase(std::string pattern) : pattern_(std::move(pattern)) {
+    constexpr std::string_view kPlace = "{0}";
+    pieces_.emplace_back();
+    for (std::size_t i = 0; i < pattern_.size() && plain_; ++i) {
+        const char c = pattern_[i];
+        const bool doubled = (c == '{' || c == '}') && i + 1 < pattern_.size() && pattern_[i + 1] == c;
+        if (doubled) {
+            pieces_.back() += c;
+            ++i;
+        } else if (std::string_view(pattern_).substr(i, kPlace.size()) == kPlace) {
+            pieces_.emplace_back();
+            i += kPlace.size() - 1;
+        } else if (c == '{' || c == '}') {
+            plain_ = false;
+        } else {
+            pieces_.back() += c;
+        }
+    }
+}
+
+void OnePlacePhrase::AppendTo(std::string& out, const std::string& argument) const {
+    if (!plain_) {
+        out += FormatPhrase(pattern_, {argument});
+        return;
+    }
+    out += pieces_.front();
+    for (std::size_t i = 1; i < pieces_.size(); ++i) {
+        out += argument;
+        out += pieces_[i];
     }
 }
 

@@ -11,5 +11,20 @@
 using PhraseArgument = std::variant<std::string, std::int64_t>;
 
 std::string FormatPhrase(std::string_view pattern, const std::vector<PhraseArgument>& arguments);
+
+// A phrase filled many times with one text argument, such as a battle log line:
+// split once, then each fill is two appends. Any pattern beyond plain text,
+// doubled braces and {0} places is filled by FormatPhrase, so the text is the same.
+class OnePlacePhrase {
+public:
+    explicit OnePlacePhrase(std::string pattern);
+    void AppendTo(std::string& out, const std::string& argument) const;
+
+private:
+    std::string pattern_;
+    bool plain_ = true;
+    // Literal text around the places: pieces_.size() == places + 1.
+    std::vector<std::string> pieces_;
+};
 // Whole number with groups of three digits separated by a single space ("N0").
 std::string FormatGrouped(std::int64_t value);

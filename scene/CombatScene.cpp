@@ -24,10 +24,10 @@ CombatScene::CombatScene(Scene& scene)
                        scene.host.analytics, scene.controls.As<Label>("ShamanGUI/goldBtn/goldText"),
                        scene.controls.As<Label>("ShamanGUI/energyBtn/energyText")),
       fightController({scene.statsController, scene.experienceController, scene.gameManager, scene.monsters,
-                       scene.phrases, scene.host.analytics, scene.host.random},
+                       scene.phrases, scene.host.analytics, scene.host.random, scene.host.store},
                       FightScreen(scene.controls)),
       autoFightController({scene.menuController, fightController, scene.statsController, shamanController,
-                           scene.monsters, scene.phrases, scene.host.analytics, scene.host.scheduler},
+                           scene.monsters, scene.phrases, scene.host.analytics, scene.host.scheduler, scene.host.store},
                           AutoOverlay(scene.controls)),
       monstersList({scene.menuController, scene.statsController, fightController, scene.monsters},
                    scene.controls.As<RecyclingList>("MonstersGUI/monsterList"), MonsterRow) {

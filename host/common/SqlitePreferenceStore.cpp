@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 namespace {
 constexpr const char* kSchema =
@@ -73,20 +74,50 @@ bool SqlitePreferenceStore::Prepare() {
            prepare("INSERT INTO prefs (key, text_value, int_value) VALUES (?1, NULL, ?2) "
                    "ON CONFLICT(key) DO UPDATE SET text_value = NULL, int_value = excluded.int_value",
                    &upsertInt_) &&
-           prepare("DELETE FROM prefs", &deleteAll_);
+           prepare("DELETE FROM prefs", &deleteAll_) && prepare("BEGIN IMMEDIATE", &begin_) &&
+           prepare("COMMIT", &commit_) && prepare("ROLLBACK", &rollback_);
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    for (sqlite3_stmt* statement : {selectRow_, upsertText_, upsertInt_, deleteAll_}) {
+    for (sqlite3_stmt* statement : {selectRow_, upsertText_, upsertInt_, deleteAll_, begin_, commit_, rollback_}) {
         sqlite3_finalize(statement);
     }
     sqlite3_close(db_);
 }
 
-void SqlitePreferenceStore::Run(sqlite3_stmt* statement) {
-    lastWriteOk_ = sqlite3_step(statement) == SQLITE_DONE;
+bool SqlitePreferenceStore::Step(sqlite3_stmt* statement) {
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return done;
+}
+
+void SqlitePreferenceStore::Run(sqlite3_stmt* statement) {
+    lastWriteOk_ = Step(statement);
+    if (!inTransaction_ && lastWriteOk_) ++commits_;
+    if (inTransaction_) {
+        batchWrote_ = true;
+        batchFailed_ = batchFailed_ || !lastWriteOk_;
+    }
+}
+
+void SqlitePreferenceStore::BeginBatch() {
+    if (batchDepth_++ > 0) return;
+    inTransaction_ = Step(begin_);
+    batchFailed_ = false;
+    batchWrote_ = false;
+}
+
+void SqlitePreferenceStore::EndBatch() {
+    if (--batchDepth_ > 0 || !inTransaction_) return;
+    inTransaction_ = false;
+    lastWriteOk_ = !batchFailed_ && Step(commit_);
+    if (lastWriteOk_) {
+        if (batchWrote_) ++commits_;
+        return;
+    }
+    if (sqlite3_get_autocommit(db_) == 0) Step(rollback_);
+    rows_.clear();
 }
 
 SqlitePreferenceStore::Row SqlitePreferenceStore::Lookup(const std::string& key) {
@@ -108,6 +139,13 @@ SqlitePreferenceStore::Row SqlitePreferenceStore::Lookup(const std::string& key)
     return rows_.emplace(key, std::move(row)).first->second;
 }
 
+bool SqlitePreferenceStore::AlreadyHeld(const std::string& key, const Row& row) {
+    auto found = rows_.find(key);
+    if (found == rows_.end() || found->second.text != row.text || found->second.integer != row.integer) return false;
+    lastWriteOk_ = true;
+    return true;
+}
+
 void SqlitePreferenceStore::Remember(const std::string& key, Row row) {
     if (lastWriteOk_) {
         rows_[key] = std::move(row);
@@ -122,10 +160,12 @@ std::string SqlitePreferenceStore::GetString(const std::string& key, const std::
 }
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
+    Row row{value, std::nullopt};
+    if (AlreadyHeld(key, row)) return;
     sqlite3_bind_text(upsertText_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_text(upsertText_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     Run(upsertText_);
-    Remember(key, Row{value, std::nullopt});
+    Remember(key, std::move(row));
 }
 
 std::int32_t SqlitePreferenceStore::GetInt(const std::string& key, std::int32_t defaultValue) {
@@ -135,10 +175,12 @@ std::int32_t SqlitePreferenceStore::GetInt(const std::string& key, std::int32_t 
 }
 
 void SqlitePreferenceStore::SetInt(const std::string& key, std::int32_t value) {
+    Row row{std::nullopt, value};
+    if (AlreadyHeld(key, row)) return;
     sqlite3_bind_text(upsertInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_int64(upsertInt_, 2, value);
     Run(upsertInt_);
-    Remember(key, Row{std::nullopt, value});
+    Remember(key, std::move(row));
 }
 
 void SqlitePreferenceStore::DeleteAll() {

@@ -3,7 +3,11 @@
 // setter commits before it returns. A file that is not a readable database is
 // moved aside and a fresh store is started, so the game always comes up.
 // The game is the file's only writer, so each row is queried once and then
-// read from memory; a write updates the copy only once it has committed.
+// read from memory; a write updates the copy only once it has committed. A
+// write of the value the file already holds is durable already and is skipped.
+// A batch is one transaction: if any of its writes or its commit fails, all of
+// it is rolled back and the copy is dropped, so reads go back to the file.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +29,14 @@ public:
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) override;
     void SetInt(const std::string& key, std::int32_t value) override;
     void DeleteAll() override;
-    // Whether the last write reached the disk.
+    // Whether the last write, or the last batch once it ended, reached the disk.
     bool LastWriteSucceeded() const { return lastWriteOk_; }
+    // Durable commits made so far: each costs a sync of the disk.
+    std::int64_t CommitCount() const { return commits_; }
+
+protected:
+    void BeginBatch() override;
+    void EndBatch() override;
 
 private:
     // A row as the file holds it; a key with no row has neither value.
@@ -40,12 +50,24 @@ private:
     void Run(sqlite3_stmt* statement);
     Row Lookup(const std::string& key);
     void Remember(const std::string& key, Row row);
+    // The value is what the file holds already: nothing to write.
+    bool AlreadyHeld(const std::string& key, const Row& row);
+    bool Step(sqlite3_stmt* statement);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* selectRow_ = nullptr;
     sqlite3_stmt* upsertText_ = nullptr;
     sqlite3_stmt* upsertInt_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
     bool lastWriteOk_ = true;
+    std::int32_t batchDepth_ = 0;
+    // Without a transaction (BEGIN failed) the batch's writes commit one by one.
+    bool inTransaction_ = false;
+    bool batchFailed_ = false;
+    bool batchWrote_ = false;
+    std::int64_t commits_ = 0;
     std::unordered_map<std::string, Row> rows_;
 };

@@ -65,3 +65,40 @@ TEST_F(SqlitePreferenceStoreTest, DeleteAllForgetsWhatWasReadAndWritten) {
     EXPECT_EQ(store_->GetString("name", "none"), "none");
 }
 }
+
+namespace {
+TEST_F(SqlitePreferenceStoreTest, ABatchCommitsOnceWhenTheOutermostScopeEnds) {
+    const std::int64_t before = store_->CommitCount();
+    {
+        const PreferenceBatch outer(*store_);
+        store_->SetInt("energy", 10);
+        {
+            const PreferenceBatch inner(*store_);
+            store_->SetString("name", "Aldo");
+        }
+        EXPECT_EQ(store_->CommitCount(), before);
+        EXPECT_EQ(store_->GetString("name", "none"), "Aldo");
+        store_->SetInt("energy", 6);
+    }
+    EXPECT_EQ(store_->CommitCount(), before + 1);
+    EXPECT_TRUE(store_->LastWriteSucceeded());
+    Reopen();
+    EXPECT_EQ(store_->GetString("name", "none"), "Aldo");
+    EXPECT_EQ(store_->GetInt("energy", 0), 6);
+}
+
+TEST_F(SqlitePreferenceStoreTest, WritingWhatTheFileHoldsCommitsNothing) {
+    store_->SetString("name", "Aldo");
+    store_->SetInt("sound", 1);
+    const std::int64_t before = store_->CommitCount();
+    store_->SetString("name", "Aldo");
+    store_->SetInt("sound", 1);
+    { const PreferenceBatch batch(*store_); }
+    EXPECT_EQ(store_->CommitCount(), before);
+    // Same text under the other kind is a change.
+    store_->SetString("sound", "1");
+    EXPECT_EQ(store_->CommitCount(), before + 1);
+    Reopen();
+    EXPECT_EQ(store_->GetString("sound", "none"), "1");
+}
+}

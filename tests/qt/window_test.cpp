@@ -44,6 +44,22 @@ private slots:
         QTest::qWait(700);
         QVERIFY(host.GameScene()->controls.At("ExitDialog").IsOpen());
     }
+
+    void signInPromptIsBuiltWhenItOpensAndTakesTheKeys() {
+        QTemporaryDir dir;
+        QtHost host({dir.path() + "/data", dir.path() + "/services", BRACKWYN_TEST_CONTENT_DIR, {}, {}, true, {}});
+        QVERIFY(host.Start());
+        QTest::qWait(900);
+        auto* window = qobject_cast<QQuickWindow*>(host.Engine()->rootObjects().constFirst());
+        QVERIFY(window->findChild<QQuickItem*>("ServicesSignInPrompt") == nullptr);
+        host.GameScene()->gameManager.SignInGoogleGames(false);
+        QVERIFY(QTest::qWaitFor([window] {
+            auto* prompt = window->findChild<QQuickItem*>("ServicesSignInPrompt");
+            return prompt != nullptr && prompt->isVisible();
+        }, 2000));
+        QVERIFY(window->activeFocusItem() != nullptr && window->activeFocusItem()->inherits("QQuickTextInput"));
+        window->grabWindow().save(QDir::tempPath() + "/brackwyn-sign-in-prompt.png");
+    }
 };
 
 int main(int argc, char** argv) {

@@ -16,8 +16,12 @@ Item {
         }
     }
 
-    // The lists are built when their page opens, so start-up does not pay for them.
+    // The lists and the sign-in prompt are built when they open, so start-up does not pay for them.
     Loader { anchors.fill: parent; active: Services.screen === "achievements"; source: "ServicesAchievements.qml" }
     Loader { anchors.fill: parent; active: Services.screen === "leaderboards"; source: "ServicesLeaderboards.qml" }
-    ServicesSignInPrompt {}
+    Loader {
+        anchors.fill: parent
+        active: Services.promptOpen || status === Loader.Ready
+        source: "ServicesSignInPrompt.qml"
+    }
 }

@@ -9,7 +9,7 @@ Item {
     readonly property ServicesTheme look: ServicesTheme {}
     readonly property string typed: nameField.text.trim()
 
-    onVisibleChanged: {
+    function showOrHide() {
         if (visible) {
             nameField.text = Services.accounts.length > 0 ? Services.accounts[0] : ""
             nameField.forceActiveFocus()
@@ -17,6 +17,9 @@ Item {
             prompt.parent.forceActiveFocus()
         }
     }
+    onVisibleChanged: showOrHide()
+    // Built by its loader only when it first opens, already visible.
+    Component.onCompleted: if (visible) showOrHide()
 
     Rectangle {
         anchors.fill: parent
