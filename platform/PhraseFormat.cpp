@@ -6,9 +6,9 @@
 #include <utility>
 
 namespace {
-// Phrases have plain numbered places. A place with a format specification
+// Phrases have plain numbered places. A place with format options
 // ("{0:>999999999}") could ask for any width and exhaust memory.
-bool HasFormatSpecification(std::string_view pattern) {
+bool HasFormatOptions(std::string_view pattern) {
     bool inPlace = false;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
@@ -27,7 +27,7 @@ bool HasFormatSpecification(std::string_view pattern) {
 }
 
 std::string FormatPhrase(std::string_view pattern, const std::vector<PhraseArgument>& arguments) {
-    if (HasFormatSpecification(pattern)) return std::string(pattern);
+    if (HasFormatOptions(pattern)) return std::string(pattern);
     fmt::dynamic_format_arg_store<fmt::format_context> store;
     for (const auto& argument : arguments) {
         if (const auto* text = std::get_if<std::string>(&argument)) {

@@ -1,7 +1,7 @@
 #pragma once
 // Fills the numbered places {0}, {1}, ... of a phrase. A malformed phrase, one
 // that asks for a place without an argument, or one whose place carries a
-// format specification ("{0:>8}"), comes back as its raw text.
+// format options ("{0:>8}"), comes back as its raw text.
 #include <cstdint>
 #include <string>
 #include <string_view>

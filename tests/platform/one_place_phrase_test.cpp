@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PhraseCase{"NoPlace", "plain text"}, PhraseCase{"Empty", ""},
                       PhraseCase{"PlaceTwice", "{0} and {0}"}, PhraseCase{"DoubledBraces", "{{{0}}} }}{{"},
                       PhraseCase{"AutomaticPlace", "hit {}"}, PhraseCase{"MissingArgument", "{0} {1}"},
-                      PhraseCase{"Specification", "{0:>8}"}, PhraseCase{"LoneClose", "a } b {0}"},
+                      PhraseCase{"FormatOptions", "{0:>8}"}, PhraseCase{"LoneClose", "a } b {0}"},
                       PhraseCase{"Unclosed", "{0"}, PhraseCase{"TrailingOpen", "{0} {"}),
     [](const ::testing::TestParamInfo<PhraseCase>& info) { return std::string(info.param.name); });
 }
