@@ -14,7 +14,7 @@
 
 BackpackController::BackpackController(const ItemScreenNeighbours& neighbours, Container& backpackContainer,
                                        CurrentMenu currentMenu, BsMiniGame* bsMiniGame, EQStats* eqStats)
-    : n_(neighbours), backpackContainer_(backpackContainer), currentMenu_(currentMenu), bsMiniGame_(bsMiniGame),
+    : UpgradeList(neighbours, bsMiniGame), backpackContainer_(backpackContainer), currentMenu_(currentMenu),
       eqStats_(eqStats) {}
 
 ItemSlot* BackpackController::SlotAt(std::int32_t position) const {
@@ -43,17 +43,6 @@ void BackpackController::RefreshInventory() {
         slot->RemoveAllListeners();
         if (!slot->IsEmpty()) slot->TurnEmpty(true);
     }
-}
-
-bool BackpackController::StillAt(std::int32_t tempIndex, const ItemRef& item) const {
-    const std::vector<ItemRef>& inventory = n_.items.GetInventory();
-    return tempIndex >= 0 && tempIndex < static_cast<std::int32_t>(inventory.size()) &&
-           inventory[static_cast<std::size_t>(tempIndex)] == item;
-}
-
-void BackpackController::SetDialogAction(std::function<void()> action) {
-    n_.dialogPopupBtn.RemoveAllListeners();
-    n_.dialogPopupBtn.AddListener(std::move(action));
 }
 
 void BackpackController::Tap(std::int32_t tempIndex, ItemRef item) {
@@ -115,57 +104,15 @@ void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
     if (eqStats_ != nullptr) eqStats_->RefreshStats();
 }
 
-void BackpackController::UpgradeItemPopup(std::int32_t tempIndex, ItemRef inventoryItem) {
-    if (!inventoryItem) return;
-    if (UpgradeOffer::IsMaxed(*inventoryItem)) {
-        n_.menuController.HideDialogPopup();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("ITEM_MAXED"));
-        return;
-    }
-    const UpgradeOffer offer = UpgradeOffer::For(tempIndex, std::move(inventoryItem));
-    n_.menuController.ShowDialogPopup(offer.DialogText(n_.phrases), n_.phrases.Text("UPGRADE"));
-    SetDialogAction([this, offer] { ConfirmUpgrade(offer); });
-}
+const std::vector<ItemRef>& BackpackController::OwnedItems() const { return n_.items.GetInventory(); }
+void BackpackController::TakeOut(std::int32_t index) { n_.items.RemoveItem(index); }
+void BackpackController::PutBack(std::int32_t index, ItemRef item) { n_.items.InsertItem(index, std::move(item)); }
 
-void BackpackController::ConfirmUpgrade(UpgradeOffer offer) {
-    if (!StillAt(offer.tempIndex, offer.item)) return;
-    if (n_.stats.GetGold() < offer.upgradePrice) {
-        n_.menuController.HideDialogPopup();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("DONT_HAVE_ENOUGH_GOLD"));
-        return;
-    }
-    const std::int32_t draw = n_.random.Range(0, UpgradeOffer::kDrawRange);
-    n_.stats.AddGold(-offer.upgradePrice);
-    n_.gameManager.RefreshStats();
-    const std::int32_t oldLevel = offer.item->level;
-    if (offer.Fails(draw)) {
-        offer.LogUpgrade(n_.analytics, false);
-        if (bsMiniGame_ != nullptr) bsMiniGame_->StartMiniGame(offer.tempIndex, oldLevel, offer.item, this, nullptr);
-        n_.items.RemoveItem(offer.tempIndex);
-        return;
-    }
-    offer.LogUpgrade(n_.analytics, true);
-    n_.menuController.ShowBlacksmithStatus(FormatPhrase(
-        n_.phrases.Text("BLACKSMITH_SUCCESS"), {static_cast<std::int64_t>(oldLevel),
-                                                static_cast<std::int64_t>(offer.upgradedLevel)}));
+void BackpackController::ApplyUpgrade(const UpgradeOffer& offer) {
     n_.items.UpgradeItem(offer.tempIndex, offer.upgradedLevel, offer.upgradedAttack, offer.upgradedDeff,
                          offer.upgradedPrice);
-    RefreshInventory();
-    UpgradeItemPopup(offer.tempIndex, offer.item);
 }
 
-void BackpackController::MiniGameResult(bool win, std::int32_t itemIndex, ItemRef inventoryItem) {
-    if (!inventoryItem) return;
-    if (win) {
-        n_.items.InsertItem(itemIndex, inventoryItem);
-        RefreshInventory();
-        n_.menuController.HideDialogPopup();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("ITEM_RESCUED"));
-        UpgradeItemPopup(itemIndex, inventoryItem);
-    } else {
-        RefreshInventory();
-        n_.menuController.HideDialogPopup();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("ITEM_NOT_RESCUED"));
-    }
-    UpgradeOffer::LogMiniGame(n_.analytics, *inventoryItem, win);
+void BackpackController::StartRescue(const UpgradeOffer& offer, std::int32_t oldLevel) {
+    bsMiniGame_->StartMiniGame(offer.tempIndex, oldLevel, offer.item, this, nullptr);
 }

@@ -6,6 +6,7 @@
 
 #include "items/Item.h"
 #include "items/ItemScreenNeighbours.h"
+#include "items/UpgradeList.h"
 #include "items/UpgradeOffer.h"
 #include "platform/Control.h"
 
@@ -14,7 +15,7 @@ class EQStats;
 class EquippedController;
 class ItemSlot;
 
-class BackpackController {
+class BackpackController : public UpgradeList {
 public:
     enum class CurrentMenu : std::int32_t { BP = 0, SHOP = 1, BLACKSMITH = 2 };
 
@@ -26,12 +27,9 @@ public:
     void Wire(EquippedController& equippedController) { equippedController_ = &equippedController; }
 
     const std::int32_t maxChilds = kMaxChilds;
-    const std::int32_t maxUpgrade = UpgradeOffer::kMaxUpgrade;
 
     CurrentMenu currentMenu() const { return currentMenu_; }
-    void RefreshInventory();
-    void UpgradeItemPopup(std::int32_t tempIndex, ItemRef inventoryItem);
-    void MiniGameResult(bool win, std::int32_t itemIndex, ItemRef inventoryItem);
+    void RefreshInventory() override;
 
 private:
     ItemSlot* SlotAt(std::int32_t position) const;
@@ -41,15 +39,15 @@ private:
     // By value: the dialog action that calls these may be replaced while they run.
     void Sell(std::int32_t tempIndex, ItemRef item, std::int64_t sellPrice);
     void Equip(std::int32_t tempIndex, ItemRef item);
-    void ConfirmUpgrade(UpgradeOffer offer);
-    void SetDialogAction(std::function<void()> action);
-    // False when the backpack changed since the tap's refresh.
-    bool StillAt(std::int32_t tempIndex, const ItemRef& item) const;
 
-    ItemScreenNeighbours n_;
+    const std::vector<ItemRef>& OwnedItems() const override;
+    void TakeOut(std::int32_t index) override;
+    void PutBack(std::int32_t index, ItemRef item) override;
+    void ApplyUpgrade(const UpgradeOffer& offer) override;
+    void StartRescue(const UpgradeOffer& offer, std::int32_t oldLevel) override;
+
     Container& backpackContainer_;
     CurrentMenu currentMenu_;
-    BsMiniGame* bsMiniGame_;
     EQStats* eqStats_;
     EquippedController* equippedController_ = nullptr;
 };

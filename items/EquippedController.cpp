@@ -1,7 +1,6 @@
 #include "items/EquippedController.h"
 
 #include "core/GameManager.h"
-#include "core/StatsController.h"
 #include "items/BackpackController.h"
 #include "items/BsMiniGame.h"
 #include "items/ItemSlot.h"
@@ -12,8 +11,8 @@
 EquippedController::EquippedController(const ItemScreenNeighbours& neighbours, Container& backpackContainer,
                                        BackpackController& backpackController, CurrentMenu currentMenu,
                                        BsMiniGame* bsMiniGame)
-    : n_(neighbours), backpackContainer_(backpackContainer), backpackController_(backpackController),
-      currentMenu_(currentMenu), bsMiniGame_(bsMiniGame) {}
+    : UpgradeList(neighbours, bsMiniGame), backpackContainer_(backpackContainer),
+      backpackController_(backpackController), currentMenu_(currentMenu) {}
 
 ItemSlot* EquippedController::SlotAt(std::int32_t position) const {
     return dynamic_cast<ItemSlot*>(&backpackContainer_.At(static_cast<std::size_t>(position)));
@@ -36,17 +35,6 @@ void EquippedController::RefreshInventory() {
         slot->RemoveAllListeners();
         if (item) slot->AddListener([this, k, item] { Tap(k, item); });
     }
-}
-
-bool EquippedController::StillAt(std::int32_t tempIndex, const ItemRef& item) const {
-    const std::vector<ItemRef>& equippedItems = n_.items.GetEquipped();
-    return tempIndex >= 0 && tempIndex < static_cast<std::int32_t>(equippedItems.size()) &&
-           equippedItems[static_cast<std::size_t>(tempIndex)] == item;
-}
-
-void EquippedController::SetDialogAction(std::function<void()> action) {
-    n_.dialogPopupBtn.RemoveAllListeners();
-    n_.dialogPopupBtn.AddListener(std::move(action));
 }
 
 void EquippedController::Tap(std::int32_t tempIndex, ItemRef item) {
@@ -83,60 +71,24 @@ void EquippedController::Unequip(std::int32_t tempIndex, ItemRef item) {
     n_.items.RefreshCurrentStats();
 }
 
-void EquippedController::UpgradeItemPopup(std::int32_t tempIndex, ItemRef inventoryItem) {
-    if (!inventoryItem) return;
-    if (UpgradeOffer::IsMaxed(*inventoryItem)) {
-        n_.menuController.HideDialogPopup();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("ITEM_MAXED"));
-        return;
-    }
-    const UpgradeOffer offer = UpgradeOffer::For(tempIndex, std::move(inventoryItem));
-    n_.menuController.ShowDialogPopup(offer.DialogText(n_.phrases), n_.phrases.Text("UPGRADE"));
-    SetDialogAction([this, offer] { ConfirmUpgrade(offer); });
-}
+const std::vector<ItemRef>& EquippedController::OwnedItems() const { return n_.items.GetEquipped(); }
 
-void EquippedController::ConfirmUpgrade(UpgradeOffer offer) {
-    if (!StillAt(offer.tempIndex, offer.item)) return;
-    if (n_.stats.GetGold() < offer.upgradePrice) {
-        n_.menuController.HideDialogPopup();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("DONT_HAVE_ENOUGH_GOLD"));
-        return;
-    }
-    const std::int32_t draw = n_.random.Range(0, UpgradeOffer::kDrawRange);
-    n_.stats.AddGold(-offer.upgradePrice);
-    n_.gameManager.RefreshStats();
-    const std::int32_t oldLevel = offer.item->level;
-    if (offer.Fails(draw)) {
-        offer.LogUpgrade(n_.analytics, false);
-        if (bsMiniGame_ != nullptr) bsMiniGame_->StartMiniGame(offer.tempIndex, oldLevel, offer.item, nullptr, this);
-        n_.items.RemoveItemEq(offer.tempIndex);
-        n_.items.RefreshCurrentStats();
-        return;
-    }
-    offer.LogUpgrade(n_.analytics, true);
-    n_.menuController.ShowBlacksmithStatus(FormatPhrase(
-        n_.phrases.Text("BLACKSMITH_SUCCESS"), {static_cast<std::int64_t>(oldLevel),
-                                                static_cast<std::int64_t>(offer.upgradedLevel)}));
-    n_.items.UpgradeItemEq(offer.tempIndex, offer.upgradedLevel, offer.upgradedAttack, offer.upgradedDeff,
-                           offer.upgradedPrice);
-    RefreshInventory();
-    UpgradeItemPopup(offer.tempIndex, offer.item);
+void EquippedController::TakeOut(std::int32_t index) {
+    n_.items.RemoveItemEq(index);
     n_.items.RefreshCurrentStats();
 }
 
-void EquippedController::MiniGameResult(bool win, std::int32_t itemIndex, ItemRef inventoryItem) {
-    if (!inventoryItem) return;
-    if (win) {
-        n_.items.InsertItemEq(itemIndex, inventoryItem);
-        RefreshInventory();
-        n_.menuController.HideDialogPopup();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("ITEM_RESCUED"));
-        UpgradeItemPopup(itemIndex, inventoryItem);
-        n_.items.RefreshCurrentStats();
-    } else {
-        RefreshInventory();
-        n_.menuController.HideDialogPopup();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("ITEM_NOT_RESCUED"));
-    }
-    UpgradeOffer::LogMiniGame(n_.analytics, *inventoryItem, win);
+void EquippedController::PutBack(std::int32_t index, ItemRef item) {
+    n_.items.InsertItemEq(index, std::move(item));
+    n_.items.RefreshCurrentStats();
+}
+
+void EquippedController::ApplyUpgrade(const UpgradeOffer& offer) {
+    n_.items.UpgradeItemEq(offer.tempIndex, offer.upgradedLevel, offer.upgradedAttack, offer.upgradedDeff,
+                           offer.upgradedPrice);
+    n_.items.RefreshCurrentStats();
+}
+
+void EquippedController::StartRescue(const UpgradeOffer& offer, std::int32_t oldLevel) {
+    bsMiniGame_->StartMiniGame(offer.tempIndex, oldLevel, offer.item, nullptr, this);
 }

@@ -6,6 +6,7 @@
 
 #include "items/Item.h"
 #include "items/ItemScreenNeighbours.h"
+#include "items/UpgradeList.h"
 #include "items/UpgradeOffer.h"
 #include "platform/Control.h"
 
@@ -13,7 +14,7 @@ class BackpackController;
 class BsMiniGame;
 class ItemSlot;
 
-class EquippedController {
+class EquippedController : public UpgradeList {
 public:
     enum class CurrentMenu : std::int32_t { BP = 0, BLACKSMITH = 1 };
 
@@ -26,13 +27,10 @@ public:
                        BackpackController& backpackController, CurrentMenu currentMenu,
                        BsMiniGame* bsMiniGame = nullptr);
 
-    const std::int32_t maxUpgrade = UpgradeOffer::kMaxUpgrade;
     std::int32_t typesCount = kItemTypeCount;
 
     CurrentMenu currentMenu() const { return currentMenu_; }
-    void RefreshInventory();
-    void UpgradeItemPopup(std::int32_t tempIndex, ItemRef inventoryItem);
-    void MiniGameResult(bool win, std::int32_t itemIndex, ItemRef inventoryItem);
+    void RefreshInventory() override;
 
 private:
     ItemSlot* SlotAt(std::int32_t position) const;
@@ -40,14 +38,14 @@ private:
     void OfferUnequip(std::int32_t tempIndex, ItemRef item);
     // By value: the dialog action that calls these may be replaced while they run.
     void Unequip(std::int32_t tempIndex, ItemRef item);
-    void ConfirmUpgrade(UpgradeOffer offer);
-    void SetDialogAction(std::function<void()> action);
-    // False when the equipped list changed since the tap's refresh.
-    bool StillAt(std::int32_t tempIndex, const ItemRef& item) const;
 
-    ItemScreenNeighbours n_;
+    const std::vector<ItemRef>& OwnedItems() const override;
+    void TakeOut(std::int32_t index) override;
+    void PutBack(std::int32_t index, ItemRef item) override;
+    void ApplyUpgrade(const UpgradeOffer& offer) override;
+    void StartRescue(const UpgradeOffer& offer, std::int32_t oldLevel) override;
+
     Container& backpackContainer_;
     BackpackController& backpackController_;
     CurrentMenu currentMenu_;
-    BsMiniGame* bsMiniGame_;
 };
