@@ -204,22 +204,26 @@ void CloudSave::Restore(const SaveObject& r) {
     StatsController& s = n_.stats;
     n_.items.LoadInventoryFromString(r.backpack);
     n_.items.LoadEquippedInventoryFromString(r.equipped);
-    s.SetLevel(r.level);
-    s.SetHp(r.hp);
-    s.SetEnergy(r.energy);
-    s.SetGold(r.gold);
-    s.SetExp(r.exp);
-    s.SetFights(r.fights);
-    s.SetRuinsDiscovered(r.ruins);
-    s.SetAttack(AttackBonusFor(r.atk, r.level));
-    s.SetDefence(r.def);
-    if (r.taskInit == kTaskStarted) s.SetTasksInitiaded();
-    s.SetTasksCompleted(r.tasks);
-    s.SetCurrentTaskKills(r.taskKills);
-    s.SetCurrentTaskMonster(r.taskMonster);
-    s.SetCurrentTaskMonstersCount(r.taskKillsCount);
-    s.SetCurrentTaskItem(r.taskItem);
-    s.SetCurrentTaskItemLevel(r.taskItemLevel);
+    // Every restored value lands in one commit: a restore cut short keeps none of them.
+    {
+        const PreferenceBatch batch(n_.store);
+        s.SetLevel(r.level);
+        s.SetHp(r.hp);
+        s.SetEnergy(r.energy);
+        s.SetGold(r.gold);
+        s.SetExp(r.exp);
+        s.SetFights(r.fights);
+        s.SetRuinsDiscovered(r.ruins);
+        s.SetAttack(AttackBonusFor(r.atk, r.level));
+        s.SetDefence(r.def);
+        if (r.taskInit == kTaskStarted) s.SetTasksInitiaded();
+        s.SetTasksCompleted(r.tasks);
+        s.SetCurrentTaskKills(r.taskKills);
+        s.SetCurrentTaskMonster(r.taskMonster);
+        s.SetCurrentTaskMonstersCount(r.taskKillsCount);
+        s.SetCurrentTaskItem(r.taskItem);
+        s.SetCurrentTaskItemLevel(r.taskItemLevel);
+    }
     n_.menuController.HideDialogPopup();
     n_.gameManager.RefreshStats();
     n_.infoController.UpdateInformations();

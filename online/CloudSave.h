@@ -13,6 +13,7 @@
 #include "online/SaveObject.h"
 #include "platform/Control.h"
 #include "platform/GameServicesClient.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Scheduler.h"
 
 class GameManager;
@@ -31,6 +32,7 @@ public:
 
     struct Neighbours {
         GameServicesClient& services;
+        PreferenceStore& store;
         Scheduler& scheduler;
         PhraseTable& phrases;
         StatsController& stats;

@@ -301,6 +301,16 @@ TEST_F(CloudSaveTest, RestoreSetsEveryValueAndTheTotalAttack) {
                                                           std::int64_t{10}));
 }
 
+TEST_F(CloudSaveTest, RestoredValuesReachTheDiskInOneCommit) {
+    PutInSlot(Record(10, 1234, 77));
+    LoadForced();
+    const std::int64_t before = host.store->CommitCount();
+    ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn"));
+    // The record holds no equipped items, so attack and defence stay as stored and only the record's values commit.
+    EXPECT_EQ(host.store->CommitCount() - before, 1);
+    EXPECT_EQ(stats().GetFights(), 77);
+}
+
 TEST_F(CloudSaveTest, RecordWithTasksNotStartedKeepsTheLocalTaskFlag) {
     stats().SetTasksInitiaded();
     SaveObject record = Record(30, 0, 0);
