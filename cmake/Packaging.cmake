@@ -7,6 +7,7 @@ set(BRACKWYN_RELEASE_DATE "2026-12-22")
 set(BRACKWYN_ICON_SIZES 16 24 32 48 64 128 256 512)
 
 install(TARGETS brackwyn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS brackwyn_music LIBRARY DESTINATION ${BRACKWYN_MUSIC_MODULE_DIR})
 # main.cpp looks for the content at <prefix>/share/brackwyn/content, beside the binary's folder.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/brackwyn/content)
 install(FILES ${CMAKE_SOURCE_DIR}/app/${BRACKWYN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -122,6 +122,8 @@ void Scene::BindStaticControls() {
 }
 
 void Scene::Start() {
+    // A first start writes many defaults; one commit keeps the first frame near.
+    const PreferenceBatch batch(host.store);
     statsController.Start();
     controls.As<Toggle>("SettingsGUI/healTypeToggle").SetIsOnWithoutNotify(statsController.GetHealType());
     languageDropdown.Start();

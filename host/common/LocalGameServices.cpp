@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kSchema =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=FULL;"
+    // One transaction: a fresh file costs one commit, not one per table.
+    "BEGIN;"
     "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);"
     "CREATE TABLE IF NOT EXISTS devices (device TEXT PRIMARY KEY NOT NULL, account INTEGER) WITHOUT ROWID;"
     "CREATE TABLE IF NOT EXISTS slots (account INTEGER NOT NULL, name TEXT NOT NULL, version INTEGER NOT NULL, "
@@ -21,7 +23,8 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS scores (account INTEGER NOT NULL, board TEXT NOT NULL, best INTEGER NOT NULL, "
     "PRIMARY KEY (account, board)) WITHOUT ROWID;"
     "CREATE TABLE IF NOT EXISTS achievements (account INTEGER NOT NULL, id TEXT NOT NULL, percent REAL NOT NULL, "
-    "PRIMARY KEY (account, id)) WITHOUT ROWID;";
+    "PRIMARY KEY (account, id)) WITHOUT ROWID;"
+    "COMMIT;";
 constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kConfigFile = "config.json";
 constexpr const char* kServicesMember = "services";

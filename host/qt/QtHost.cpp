@@ -1,8 +1,10 @@
 #include "host/qt/QtHost.h"
 
+#include <QFontDatabase>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <array>
+#include <future>
 #include <iostream>
 
 #include "host/common/ContentDirectory.h"
@@ -12,8 +14,10 @@ QtHost::QtHost(HostOptions options)
       random_(options_.randomSeed != 0 ? options_.randomSeed : QRandomGenerator::global()->generate()) {}
 
 QtHost::~QtHost() {
+    if (fontWarmup_.joinable()) fontWarmup_.join();
     frameTimer_.stop();
     autoPlayer_.reset();
+    windowPreload_.reset();
     engine_.reset();
     bridge_.reset();
     scene_.reset();
@@ -26,24 +30,51 @@ bool QtHost::Start() {
         std::cerr << "brackwyn: the data folder is not usable: " << error << "\n";
         return false;
     }
-    store_ = SqlitePreferenceStore::Open(options_.dataDir.toStdString() + "/prefs.sqlite3", error);
-    if (!store_) {
-        std::cerr << "brackwyn: " << error << "\n";
-        return false;
-    }
-    ContentResult content = LoadGameContent(ContentDirectoryReader(options_.contentDir.toStdString()));
-    if (!content.content) {
-        std::cerr << "brackwyn: content " << options_.contentDir.toStdString() << "/" << content.error << "\n";
-        return false;
-    }
     files_ = std::make_unique<AtomicDataFiles>(options_.dataDir.toStdString());
+    // Start-up work that shares nothing runs side by side, so the first frame waits for the longest piece only.
+    const std::string contentDir = options_.contentDir.toStdString();
+    std::future<OpenedStore> store = std::async(std::launch::async, [path = options_.dataDir.toStdString()] {
+        OpenedStore opened;
+        opened.store = SqlitePreferenceStore::Open(path + "/prefs.sqlite3", opened.error);
+        return opened;
+    });
+    std::future<ContentResult> content =
+        std::async(std::launch::async, [contentDir] { return LoadGameContent(ContentDirectoryReader(contentDir)); });
+    std::future<OpenedServices> services = std::async(std::launch::async, [this, contentDir] {
+        OpenedServices opened;
+        opened.services = LocalGameServices::Open(options_.servicesDir.toStdString(), *files_, scheduler_,
+                                                  LoadServicesCatalogue(ContentDirectoryReader(contentDir)),
+                                                  opened.error);
+        return opened;
+    });
+    // Building the font list is the biggest single cost of the first text layout.
+    fontWarmup_ = std::thread([] { QFontDatabase::families(); });
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    // Compiling the window's types goes on in Qt's loader thread while the game starts.
+    windowPreload_ = std::make_unique<QQmlComponent>(engine_.get(), QUrl(kMainWindowUrl), QQmlComponent::Asynchronous);
+
+    OpenedStore opened = store.get();
+    if (!opened.store) {
+        std::cerr << "brackwyn: " << opened.error << "\n";
+        return false;
+    }
+    store_ = std::move(opened.store);
+    ContentResult loaded = content.get();
+    if (!loaded.content) {
+        std::cerr << "brackwyn: content " << contentDir << "/" << loaded.error << "\n";
+        return false;
+    }
     analytics_ = std::make_unique<JsonlAnalytics>(options_.dataDir.toStdString() + "/analytics.jsonl");
-    music_ = std::make_unique<QtMusicPlayer>(options_.contentDir + "/music");
-    OpenServices();
+    const QString binDir = QCoreApplication::applicationDirPath();
+    music_ = std::make_unique<QtMusicPlayer>(
+        options_.contentDir + "/music",
+        QStringList{binDir + "/" BRACKWYN_MUSIC_MODULE_FROM_BIN "/" BRACKWYN_MUSIC_MODULE_NAME,
+                    QStringLiteral(BRACKWYN_MUSIC_MODULE_IN_BUILD)});
+    UseServices(services.get());
 
     HostServices host{*store_, *files_, clock_, random_, scheduler_, *music_, app_, *analytics_, *services_,
                       backKey_, swipe_};
-    scene_ = std::make_unique<Scene>(host, std::move(*content.content));
+    scene_ = std::make_unique<Scene>(host, std::move(*loaded.content));
     bridge_ = std::make_unique<GameBridge>(*scene_, backKey_, swipe_, options_.contentDir);
     GameBridge::instance = bridge_.get();
 
@@ -55,8 +86,9 @@ bool QtHost::Start() {
         autoPlayer_->Start();
     }
 
-    engine_ = std::make_unique<QQmlApplicationEngine>();
-    engine_->load(QUrl(QStringLiteral("qrc:/Brackwyn/Main.qml")));
+    // Finishes the compilation begun above, then builds the window.
+    engine_->load(QUrl(kMainWindowUrl));
+    windowPreload_.reset();
     if (engine_->rootObjects().isEmpty()) {
         std::cerr << "brackwyn: the game window could not be created\n";
         return false;
@@ -85,19 +117,15 @@ bool QtHost::Start() {
     return true;
 }
 
-void QtHost::OpenServices() {
-    std::string error;
-    std::unique_ptr<LocalGameServices> local =
-        LocalGameServices::Open(options_.servicesDir.toStdString(), *files_, scheduler_,
-                                LoadServicesCatalogue(ContentDirectoryReader(options_.contentDir.toStdString())), error);
-    servicesBridge_ = std::make_unique<ServicesBridge>(local.get());
+void QtHost::UseServices(OpenedServices opened) {
+    servicesBridge_ = std::make_unique<ServicesBridge>(opened.services.get());
     ServicesBridge::instance = servicesBridge_.get();
-    if (local) {
-        services_ = std::move(local);
+    if (opened.services) {
+        services_ = std::move(opened.services);
         return;
     }
     // The game still plays without its services; sign-in and cloud saves then fail as on a device offline.
-    std::cerr << "brackwyn: " << error << "\n";
+    std::cerr << "brackwyn: " << opened.error << "\n";
     services_ = std::make_unique<UnavailableGameServices>(scheduler_);
 }
 

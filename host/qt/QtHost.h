@@ -6,8 +6,10 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QTimer>
 #include <memory>
+#include <thread>
 
 #include "host/common/AtomicDataFiles.h"
 #include "host/common/AutoPlayer.h"
@@ -44,6 +46,7 @@ public:
     static constexpr double kLongestFrameSeconds = 0.25;
     static constexpr int kScreenshotSettleMs = 1800;
     static constexpr int kVisitStepMs = 1200;
+    static constexpr const char* kMainWindowUrl = "qrc:/Brackwyn/Main.qml";
 
     explicit QtHost(HostOptions options);
     ~QtHost() override;
@@ -56,11 +59,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct OpenedStore {
+        std::unique_ptr<SqlitePreferenceStore> store;
+        std::string error;
+    };
+    struct OpenedServices {
+        std::unique_ptr<LocalGameServices> services;
+        std::string error;
+    };
+
     void Frame();
     void ScheduleNextFrame();
     void OnApplicationState(Qt::ApplicationState state);
     void TakeScreenshot();
-    void OpenServices();
+    void UseServices(OpenedServices opened);
     // Captures of the service's own screens: "achievements" or "leaderboards" open them, or its sign-in prompt.
     bool OpenServiceScreen(const QString& name);
     void OpenMusicAfterFirstFrame();
@@ -84,6 +96,8 @@ private:
     std::unique_ptr<AutoPlayer> autoPlayer_;
     std::unique_ptr<GameBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<QQmlComponent> windowPreload_;
+    std::thread fontWarmup_;
     QTimer frameTimer_;
     QElapsedTimer frameClock_;
     bool paused_ = false;
