@@ -72,16 +72,30 @@ void BM_Battle100Turns(benchmark::State& state) {
 }
 BENCHMARK(BM_Battle100Turns)->Unit(benchmark::kMicrosecond);
 
+// The battle's own work: the same battles with their commits held in one open
+// batch, so the durable commit (the floor below) is left out of the figure.
+void BM_Battle100TurnsCommitApart(benchmark::State& state) {
+    Game& game = Shared();
+    game.stats().SetHp(kEndlessHealth);
+    const std::int64_t commits = game.host.store->CommitCount();
+    {
+        const PreferenceBatch held(*game.host.store);
+        for (auto _ : state) game.fight().Battle(kEndlessMonster);
+    }
+    ReportCommits(state, game.host.store->CommitCount() - commits);
+}
+BENCHMARK(BM_Battle100TurnsCommitApart)->Unit(benchmark::kMicrosecond);
+
 // The floor: 100 random hits, each put in compact form into the log line.
 void BM_FloorBattleLogOnly(benchmark::State& state) {
     StdRandom random(1);
-    const std::string pattern = Shared().host.scene().phrases.Text("YOU_DEAL");
+    const OnePlacePhrase youDeal(Shared().host.scene().phrases.Text("YOU_DEAL"));
     for (auto _ : state) {
         std::string log;
         for (std::int32_t turn = 0; turn < FightController::kMaxTurns; ++turn) {
             if (turn > 0) log += "\n";
             const std::int64_t hit = static_cast<std::int64_t>(random.RangeFloat(800.0f, 1250.0f));
-            log += FormatPhrase(pattern, {GameManager::ChangeNumber(hit)});
+            youDeal.AppendTo(log, GameManager::ChangeNumber(hit));
         }
         benchmark::DoNotOptimize(log);
     }

@@ -39,6 +39,11 @@ std::string Sha256Hex(std::string_view bytes) { return Digest(EVP_sha256(), byte
 
 std::string Md5Hex(std::string_view bytes) { return Digest(EVP_md5(), bytes); }
 
+void PrepareDigests() {
+    Sha256Hex({});
+    Md5Hex({});
+}
+
 std::string Base64Encode(std::string_view bytes) {
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);

@@ -40,7 +40,7 @@ QString ToStyledText(const std::string& text) {
         html.replace(QStringLiteral("&lt;%1&gt;").arg(tag), QStringLiteral("<%1>").arg(tag));
         html.replace(QStringLiteral("&lt;/%1&gt;").arg(tag), QStringLiteral("</%1>").arg(tag));
     }
-    html.replace(sprite, QStringLiteral("<font color=\"#ff5a5a\">&#x2665;</font>"));
+    html.replace(sprite, QStringLiteral("<font color=\"#ff5a5a\">%1</font>").arg(QChar(kHeartCharacter)));
     html.replace(QStringLiteral("\n"), QStringLiteral("<br>"));
     // Styled text folds every space, a no-break one too, unless it is an entity.
     html.replace(QChar(0x00A0), QStringLiteral("&nbsp;"));

@@ -112,3 +112,5 @@ private:
 
 // The game's markup ("<color=#rrggbb>", "<sprite index=0>", line breaks) as Qt styled text.
 QString ToStyledText(const std::string& text);
+// What "<sprite index=0>" shows: the health heart, which the game's font lacks, so it comes from a fallback font.
+inline constexpr char16_t kHeartCharacter = u'\u2665';

@@ -15,8 +15,11 @@ class GameBridge : public QObject {
     QML_SINGLETON
     Q_PROPERTY(int languageRevision READ languageRevision NOTIFY languageChanged)
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
 
 public:
+    // The family of every text of the game; the host also makes it the application's font.
+    static constexpr const char* kFontFamily = "Noto Sans";
     static GameBridge* instance;
     static GameBridge* create(QQmlEngine*, QJSEngine*) {
         QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
@@ -36,6 +39,7 @@ public:
     Q_INVOKABLE void pointerUp(double x, double y) { swipe_.PointerUp(float(x), float(y)); }
 
     int languageRevision() const { return languageRevision_; }
+    QString fontFamily() const { return QString::fromLatin1(kFontFamily); }
     QString language() const { return QString::fromStdString(scene_.phrases.CurrentLanguage()); }
 
 signals:

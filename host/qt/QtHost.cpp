@@ -1,6 +1,7 @@
 #include "host/qt/QtHost.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <array>
@@ -8,13 +9,14 @@
 #include <iostream>
 
 #include "host/common/ContentDirectory.h"
+#include "platform/Crypto.h"
 
 QtHost::QtHost(HostOptions options)
     : options_(std::move(options)),
       random_(options_.randomSeed != 0 ? options_.randomSeed : QRandomGenerator::global()->generate()) {}
 
 QtHost::~QtHost() {
-    if (fontWarmup_.joinable()) fontWarmup_.join();
+    if (libraryWarmup_.joinable()) libraryWarmup_.join();
     frameTimer_.stop();
     autoPlayer_.reset();
     windowPreload_.reset();
@@ -47,8 +49,16 @@ bool QtHost::Start() {
                                                   opened.error);
         return opened;
     });
-    // Building the font list is the biggest single cost of the first text layout.
-    fontWarmup_ = std::thread([] { QFontDatabase::families(); });
+    // Libraries whose first use is slow are set up here instead of where the main thread first needs them:
+    // the digests behind every stored key, the font list (the biggest cost of the first text layout) and the
+    // list of fallback fonts for the health heart; Qt shares the last two with every thread.
+    libraryWarmup_ = std::thread([] {
+        PrepareDigests();
+        QFontDatabase::families();
+        QFontMetricsF(QFont(QString::fromLatin1(GameBridge::kFontFamily))).horizontalAdvance(QChar(kHeartCharacter));
+    });
+    // Texts that name no font then share the game's, instead of loading the system's default as well.
+    QGuiApplication::setFont(QFont(QString::fromLatin1(GameBridge::kFontFamily)));
     engine_ = std::make_unique<QQmlApplicationEngine>();
     // Compiling the window's types goes on in Qt's loader thread while the game starts.
     windowPreload_ = std::make_unique<QQmlComponent>(engine_.get(), QUrl(kMainWindowUrl), QQmlComponent::Asynchronous);

@@ -97,7 +97,7 @@ private:
     std::unique_ptr<GameBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<QQmlComponent> windowPreload_;
-    std::thread fontWarmup_;
+    std::thread libraryWarmup_;
     QTimer frameTimer_;
     QElapsedTimer frameClock_;
     bool paused_ = false;

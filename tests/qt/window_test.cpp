@@ -28,7 +28,7 @@ private slots:
         QtHost host({dir.path() + "/data", dir.path() + "/services", BRACKWYN_TEST_CONTENT_DIR, {}, {}, true, {}});
         QVERIFY(host.Start());
         QTest::qWait(1500);
-        QCOMPARE(BarText(host, "StartMenuGUI/Bars/hpText"), QStringLiteral("HP: 20/20 <font color=\"#ff5a5a\">&#x2665;</font>"));
+        QCOMPARE(BarText(host, "StartMenuGUI/Bars/hpText"), QStringLiteral("HP: 20/20 <font color=\"#ff5a5a\">\u2665</font>"));
         QVERIFY(BarText(host, "StartMenuGUI/Bars/energyText").endsWith(": 500/500 [4/s]"));
         QVERIFY(BarText(host, "StartMenuGUI/Bars/goldText").endsWith(": 1K"));
         QVERIFY(BarText(host, "StartMenuGUI/Bars/levelText").endsWith(": 1"));

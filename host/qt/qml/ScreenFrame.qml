@@ -40,10 +40,19 @@ Item {
             icon: Game.picture("ui/back")
             anchors { left: parent.left; leftMargin: 30; verticalCenter: parent.verticalCenter }
         }
-        Text {
-            visible: frame.titleKey !== ""
+        // Built only on screens with a title: a hidden text would still load its font.
+        Loader {
+            active: frame.titleKey !== ""
             anchors.centerIn: parent
             width: parent.width - 340
+            sourceComponent: titleText
+        }
+    }
+
+    Component {
+        id: titleText
+        Text {
+            width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: Game.tr(frame.titleKey, Game.languageRevision)
             color: Theme.gold

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Brackwyn
 
 // The game's palette and type scale, in design units (1080 x 2160).
 QtObject {
@@ -19,7 +20,7 @@ QtObject {
     readonly property color bad: "#ff6060"
     readonly property color overlay: "#cc070a12"
 
-    readonly property string fontFamily: "Noto Sans"
+    readonly property string fontFamily: Game.fontFamily
     readonly property int small: 34
     readonly property int body: 40
     readonly property int large: 52
