@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -16,15 +17,19 @@
 class WindowDriver {
 public:
     static constexpr int kTapSettleMs = 250;
+    // A slide takes 0.4 s; this leaves it time to settle with its overshoot.
+    static constexpr int kSlideSettleMs = 900;
     // The first showing of a screen also builds it.
     static constexpr int kScreenSettleTimeoutMs = 5000;
 
     WindowDriver(QString contentDir, QString screenshotDir)
         : contentDir_(std::move(contentDir)), screenshotDir_(std::move(screenshotDir)) {}
 
-    bool Start() {
-        host_ = std::make_unique<QtHost>(HostOptions{dir_.path() + "/data", dir_.path() + "/services", contentDir_,
-                                                     {}, {}, true, {}});
+    // randomSeed 0: a fresh seed; a test that depends on the rolls fixes one.
+    bool Start(quint32 randomSeed = 0) {
+        HostOptions options{dir_.path() + "/data", dir_.path() + "/services", contentDir_, {}, {}, true, {}};
+        options.randomSeed = randomSeed;
+        host_ = std::make_unique<QtHost>(options);
         return host_->Start() && QTest::qWaitFor([this] { return Alone(GameScene().controls.At("StartMenuGUI")); },
                                                  kScreenSettleTimeoutMs);
     }
@@ -33,7 +38,9 @@ public:
     Scene& GameScene() const { return *host_->GameScene(); }
 
     // Searches the drawn tree: delegates of repeaters hang there, not always under the window's objects.
-    QQuickItem* Find(const QString& name) const { return FindUnder(Window()->contentItem(), name); }
+    QQuickItem* Find(const QString& name) const {
+        return FindUnder(Window()->contentItem(), [&](const QQuickItem* item) { return item->objectName() == name; });
+    }
 
     static bool IsDrawn(const QQuickItem* item) {
         for (const QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
@@ -42,19 +49,33 @@ public:
         return item != nullptr;
     }
 
-    // A real tap in the middle of a drawn item.
-    bool Tap(const QString& name) {
-        QQuickItem* item = Find(name);
-        if (!IsDrawn(item)) return false;
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        QTest::qWait(kTapSettleMs);
-        return true;
+    // The drawn button that is bound to the game control at path.
+    QQuickItem* ButtonFor(const QString& path) const {
+        QObject* node = GameBridge::instance->node(path);
+        return FindUnder(Window()->contentItem(), [&](const QQuickItem* item) {
+            return item->property("node").value<QObject*>() == node && IsDrawn(item);
+        });
     }
+
+    // A real tap in the middle of a drawn item.
+    bool Tap(const QString& name) { return TapItem(Find(name), name); }
+    bool TapButton(const QString& path) { return TapItem(ButtonFor(path), path); }
+
+    void Back() {
+        QTest::keyClick(Window(), Qt::Key_Escape);
+        QTest::qWait(kSlideSettleMs);
+    }
+
+    bool IsOpen(const char* path) const { return GameScene().controls.At(path).IsOpen(); }
 
     QString TextOf(const QString& name) const {
         QQuickItem* item = Find(name);
         return item ? item->property("text").toString() : QStringLiteral("<missing>");
+    }
+    // What the player can read there: nothing unless it is drawn.
+    QString DrawnTextOf(const QString& name) const {
+        QQuickItem* item = Find(name);
+        return IsDrawn(item) ? item->property("text").toString() : QStringLiteral("<not drawn>");
     }
 
     // Opens a screen by menu name and waits until it stands alone in view.
@@ -76,12 +97,23 @@ public:
     }
 
 private:
-    static QQuickItem* FindUnder(QQuickItem* item, const QString& name) {
-        if (item->objectName() == name) return item;
+    static QQuickItem* FindUnder(QQuickItem* item, const std::function<bool(const QQuickItem*)>& wanted) {
+        if (wanted(item)) return item;
         for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = FindUnder(child, name)) return found;
+            if (QQuickItem* found = FindUnder(child, wanted)) return found;
         }
         return nullptr;
+    }
+
+    bool TapItem(QQuickItem* item, const QString& what) {
+        if (!IsDrawn(item)) {
+            qWarning() << "not drawn:" << what;
+            return false;
+        }
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTest::qWait(kTapSettleMs);
+        return true;
     }
 
     bool Alone(const Control& target) const {

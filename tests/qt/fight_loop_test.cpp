@@ -2,25 +2,21 @@
 // drawn: the monster list, a won battle, the auto-fight and its stop, and a
 // player without health sent to the shaman. Each screen is saved as a PNG
 // into the build folder.
-#include <QDir>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "combat/FightController.h"
-#include "host/qt/QtHost.h"
 #include "platform/PhraseFormat.h"
-#include "scene/Scene.h"
+#include "tests/qt/WindowDriver.h"
 
 Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
 
 namespace {
-// A slide takes 0.4 s; this leaves it time to settle with its overshoot.
-constexpr int kSlideSettleMs = 900;
-constexpr int kTapSettleMs = 250;
+constexpr int kSlideSettleMs = WindowDriver::kSlideSettleMs;
+constexpr int kTapSettleMs = WindowDriver::kTapSettleMs;
 // Two cycle steps of 0.5 s: back to the list, then the next battle.
 constexpr int kOneAutoBattleMs = 1300;
 constexpr quint32 kSeed = 20240611;
@@ -35,76 +31,19 @@ class FightLoopTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<QtHost> host_;
+    std::unique_ptr<WindowDriver> window_;
 
-    QQuickWindow* Window() const { return qobject_cast<QQuickWindow*>(host_->Engine()->rootObjects().constFirst()); }
-    Scene& GameScene() const { return *host_->GameScene(); }
-    bool IsOpen(const char* path) const { return GameScene().controls.At(path).IsOpen(); }
-
-    static bool IsDrawn(const QQuickItem* item) {
-        for (const QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
-            if (!up->isVisible() || up->opacity() == 0) return false;
-        }
-        return item != nullptr;
-    }
-
-    // Every item drawn or not, by the visual tree: delegates of views and
-    // repeaters are not QObject children of the window.
-    static void Collect(QQuickItem* item, QList<QQuickItem*>& into) {
-        into << item;
-        for (QQuickItem* child : item->childItems()) Collect(child, into);
-    }
-    QList<QQuickItem*> Items() const {
-        QList<QQuickItem*> items;
-        Collect(Window()->contentItem(), items);
-        return items;
-    }
-
-    QQuickItem* Find(const QString& name) const {
-        for (QQuickItem* item : Items()) {
-            if (item->objectName() == name) return item;
-        }
-        return nullptr;
-    }
-
-    // The drawn button that is bound to the game control at path.
-    QQuickItem* ButtonFor(const QString& path) const {
-        QObject* node = GameBridge::instance->node(path);
-        for (QQuickItem* item : Items()) {
-            if (item->property("node").value<QObject*>() == node && IsDrawn(item)) return item;
-        }
-        return nullptr;
-    }
-
-    bool TapItem(QQuickItem* item, const QString& what) {
-        if (!IsDrawn(item)) {
-            qWarning() << "not drawn:" << what;
-            return false;
-        }
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        QTest::qWait(kTapSettleMs);
-        return true;
-    }
-    bool Tap(const QString& name) { return TapItem(Find(name), name); }
-    bool TapButton(const QString& path) { return TapItem(ButtonFor(path), path); }
-
-    void Back() {
-        QTest::keyClick(Window(), Qt::Key_Escape);
-        QTest::qWait(kSlideSettleMs);
-    }
-
-    QString TextOf(const QString& name) const {
-        QQuickItem* item = Find(name);
-        return IsDrawn(item) ? item->property("text").toString() : QStringLiteral("<not drawn>");
-    }
-
-    void Shoot(const QString& name) {
-        const QString folder = QStringLiteral(BRACKWYN_TEST_SCREENSHOT_DIR);
-        QDir().mkpath(folder);
-        QVERIFY(Window()->grabWindow().save(folder + "/" + name + ".png"));
-    }
+    QQuickWindow* Window() const { return window_->Window(); }
+    Scene& GameScene() const { return window_->GameScene(); }
+    bool IsOpen(const char* path) const { return window_->IsOpen(path); }
+    static bool IsDrawn(const QQuickItem* item) { return WindowDriver::IsDrawn(item); }
+    QQuickItem* Find(const QString& name) const { return window_->Find(name); }
+    QQuickItem* ButtonFor(const QString& path) const { return window_->ButtonFor(path); }
+    bool Tap(const QString& name) { return window_->Tap(name); }
+    bool TapButton(const QString& path) { return window_->TapButton(path); }
+    void Back() { window_->Back(); }
+    QString TextOf(const QString& name) const { return window_->DrawnTextOf(name); }
+    void Shoot(const QString& name) { QVERIFY2(window_->Shoot(name), qPrintable(name)); }
 
     void OpenMonsterList() {
         QVERIFY(TapButton("StartMenuGUI/fightBtn"));
@@ -114,19 +53,11 @@ private:
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        HostOptions options{dir_->path() + "/data", dir_->path() + "/services", BRACKWYN_TEST_CONTENT_DIR, {}, {},
-                            true, {}};
-        options.randomSeed = kSeed;
-        host_ = std::make_unique<QtHost>(options);
-        QVERIFY(host_->Start());
-        QTest::qWait(kSlideSettleMs);
+        window_ = std::make_unique<WindowDriver>(BRACKWYN_TEST_CONTENT_DIR, BRACKWYN_TEST_SCREENSHOT_DIR);
+        QVERIFY(window_->Start(kSeed));
     }
 
-    void cleanup() {
-        host_.reset();
-        dir_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void tapAMonsterWinAutoFightAndGoBack() {
         Scene& scene = GameScene();
