@@ -11,6 +11,14 @@
 #include "host/common/ContentDirectory.h"
 #include "platform/Crypto.h"
 
+namespace {
+// Installed beside the binary's folder; in the build tree, where the build put it.
+QStringList MusicModulePaths() {
+    return {QCoreApplication::applicationDirPath() + "/" BRACKWYN_MUSIC_MODULE_FROM_BIN "/" BRACKWYN_MUSIC_MODULE_NAME,
+            QStringLiteral(BRACKWYN_MUSIC_MODULE_IN_BUILD)};
+}
+}
+
 QtHost::QtHost(HostOptions options)
     : options_(std::move(options)),
       random_(options_.randomSeed != 0 ? options_.randomSeed : QRandomGenerator::global()->generate()) {}
@@ -49,19 +57,7 @@ bool QtHost::Start() {
                                                   opened.error);
         return opened;
     });
-    // Libraries whose first use is slow are set up here instead of where the main thread first needs them:
-    // the digests behind every stored key, the font list (the biggest cost of the first text layout) and the
-    // list of fallback fonts for the health heart; Qt shares the last two with every thread.
-    libraryWarmup_ = std::thread([] {
-        PrepareDigests();
-        QFontDatabase::families();
-        QFontMetricsF(QFont(QString::fromLatin1(GameBridge::kFontFamily))).horizontalAdvance(QChar(kHeartCharacter));
-    });
-    // Texts that name no font then share the game's, instead of loading the system's default as well.
-    QGuiApplication::setFont(QFont(QString::fromLatin1(GameBridge::kFontFamily)));
-    engine_ = std::make_unique<QQmlApplicationEngine>();
-    // Compiling the window's types goes on in Qt's loader thread while the game starts.
-    windowPreload_ = std::make_unique<QQmlComponent>(engine_.get(), QUrl(kMainWindowUrl), QQmlComponent::Asynchronous);
+    BeginWindow();
 
     OpenedStore opened = store.get();
     if (!opened.store) {
@@ -75,11 +71,7 @@ bool QtHost::Start() {
         return false;
     }
     analytics_ = std::make_unique<JsonlAnalytics>(options_.dataDir.toStdString() + "/analytics.jsonl");
-    const QString binDir = QCoreApplication::applicationDirPath();
-    music_ = std::make_unique<QtMusicPlayer>(
-        options_.contentDir + "/music",
-        QStringList{binDir + "/" BRACKWYN_MUSIC_MODULE_FROM_BIN "/" BRACKWYN_MUSIC_MODULE_NAME,
-                    QStringLiteral(BRACKWYN_MUSIC_MODULE_IN_BUILD)});
+    music_ = std::make_unique<QtMusicPlayer>(options_.contentDir + "/music", MusicModulePaths());
     UseServices(services.get());
 
     HostServices host{*store_, *files_, clock_, random_, scheduler_, *music_, app_, *analytics_, *services_,
@@ -125,6 +117,22 @@ bool QtHost::Start() {
     if (options_.reportFirstFrame) QuitAfterFirstFrame();
     if (options_.visitScreens) QTimer::singleShot(kVisitStepMs, this, [this] { VisitScreens(0); });
     return true;
+}
+
+void QtHost::BeginWindow() {
+    // Libraries whose first use is slow are set up on another thread instead of where the main thread first
+    // needs them: the digests behind every stored key, the font list (the biggest cost of the first text
+    // layout) and the list of fallback fonts for the health heart; Qt shares the last two with every thread.
+    libraryWarmup_ = std::thread([] {
+        PrepareDigests();
+        QFontDatabase::families();
+        QFontMetricsF(QFont(QString::fromLatin1(GameBridge::kFontFamily))).horizontalAdvance(QChar(kHeartCharacter));
+    });
+    // Texts that name no font then share the game's, instead of loading the system's default as well.
+    QGuiApplication::setFont(QFont(QString::fromLatin1(GameBridge::kFontFamily)));
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    // Compiling the window's types goes on in Qt's loader thread while the game starts.
+    windowPreload_ = std::make_unique<QQmlComponent>(engine_.get(), QUrl(kMainWindowUrl), QQmlComponent::Asynchronous);
 }
 
 void QtHost::UseServices(OpenedServices opened) {

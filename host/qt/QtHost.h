@@ -72,6 +72,8 @@ private:
     void ScheduleNextFrame();
     void OnApplicationState(Qt::ApplicationState state);
     void TakeScreenshot();
+    // Starts what the window needs and takes long: library set-up on a thread, the QML compilation.
+    void BeginWindow();
     void UseServices(OpenedServices opened);
     // Captures of the service's own screens: "achievements" or "leaderboards" open them, or its sign-in prompt.
     bool OpenServiceScreen(const QString& name);
