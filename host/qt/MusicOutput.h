@@ -10,6 +10,8 @@ public:
     virtual ~MusicOutput() = default;
     virtual void SetSource(const QUrl& track) = 0;
     virtual void Play() = 0;
+    // Keeps the place in the track, for Play to go on from.
+    virtual void Pause() = 0;
     virtual bool IsPlaying() const = 0;
     virtual void SetVolume(float volume) = 0;
 };

@@ -71,7 +71,9 @@ bool QtHost::Start() {
         return false;
     }
     analytics_ = std::make_unique<JsonlAnalytics>(options_.dataDir.toStdString() + "/analytics.jsonl");
-    music_ = std::make_unique<QtMusicPlayer>(options_.contentDir + "/music", MusicModulePaths());
+    music_ = std::make_unique<QtMusicPlayer>(options_.contentDir + "/music", [](const MusicOutputEvents& events) {
+        return LoadMusicModule(MusicModulePaths(), events);
+    });
     UseServices(services.get());
 
     HostServices host{*store_, *files_, clock_, random_, scheduler_, *music_, app_, *analytics_, *services_,

@@ -4,31 +4,28 @@
 #include <QLibrary>
 #include <iostream>
 
-QtMusicPlayer::QtMusicPlayer(QString musicDir, QStringList modulePaths)
-    : musicDir_(std::move(musicDir)), modulePaths_(std::move(modulePaths)) {}
-
-QtMusicPlayer::~QtMusicPlayer() = default;
-
-std::unique_ptr<MusicOutput> QtMusicPlayer::LoadOutput() {
+std::unique_ptr<MusicOutput> LoadMusicModule(const QStringList& paths, const MusicOutputEvents& events) {
     QString reasons;
-    for (const QString& path : modulePaths_) {
+    for (const QString& path : paths) {
         // The module stays loaded for the rest of the run: the output's code lives in it.
         QLibrary module(path);
         auto create = reinterpret_cast<CreateMusicOutputFunction>(module.resolve(kCreateMusicOutputSymbol));
-        if (create != nullptr) {
-            return std::unique_ptr<MusicOutput>(
-                create({[this] { starting_ = false; }, [this] { Failed(); }}));
-        }
+        if (create != nullptr) return std::unique_ptr<MusicOutput>(create(events));
         reasons += "\n  " + module.errorString();
     }
     std::cerr << "brackwyn: the music is off, its module did not load:" << reasons.toStdString() << "\n";
     return nullptr;
 }
 
+QtMusicPlayer::QtMusicPlayer(QString musicDir, OutputOpener openOutput)
+    : musicDir_(std::move(musicDir)), openOutput_(std::move(openOutput)) {}
+
+QtMusicPlayer::~QtMusicPlayer() = default;
+
 void QtMusicPlayer::OpenOutput() {
     if (outputOpened_) return;
     outputOpened_ = true;
-    output_ = LoadOutput();
+    output_ = openOutput_({[this] { starting_ = false; }, [this] { Failed(); }});
     if (!output_) {
         Failed();
         return;
@@ -36,7 +33,7 @@ void QtMusicPlayer::OpenOutput() {
     output_->SetVolume(volume_);
     if (track_.isEmpty()) return;
     output_->SetSource(TrackUrl());
-    if (starting_) output_->Play();
+    if (starting_ && !Muted()) output_->Play();
 }
 
 void QtMusicPlayer::Failed() {
@@ -53,7 +50,7 @@ void QtMusicPlayer::SetTrack(const std::string& trackName) {
 
 void QtMusicPlayer::Play() {
     starting_ = true;
-    if (output_) output_->Play();
+    if (output_ && !Muted()) output_->Play();
 }
 
 bool QtMusicPlayer::IsPlaying() {
@@ -63,6 +60,14 @@ bool QtMusicPlayer::IsPlaying() {
 }
 
 void QtMusicPlayer::SetMasterVolume(float volume) {
+    const bool wasMuted = Muted();
     volume_ = volume;
-    if (output_) output_->SetVolume(volume);
+    if (!output_) return;
+    output_->SetVolume(volume);
+    if (Muted() && !wasMuted && (starting_ || output_->IsPlaying())) {
+        output_->Pause();
+        starting_ = true;
+    } else if (!Muted() && wasMuted && starting_) {
+        output_->Play();
+    }
 }

@@ -4,8 +4,11 @@
 // does not retry it every frame. The audio output lives in a module that loads
 // Qt Multimedia and GStreamer, which takes longer than drawing the first frame,
 // so the host opens it once the window is up; until then the requested track
-// counts as playing.
+// counts as playing. With the master volume at 0 the track pauses instead of
+// being decoded for nobody, and still counts as playing, so the playlist keeps
+// its place; sound on again goes on from there.
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "host/qt/MusicOutput.h"
@@ -14,9 +17,10 @@
 class QtMusicPlayer : public MusicPlayer {
 public:
     static constexpr qint64 kRetryAfterFailureMs = 30000;
+    // Nothing when there is no output; the events go to the player.
+    using OutputOpener = std::function<std::unique_ptr<MusicOutput>(const MusicOutputEvents& events)>;
 
-    // modulePaths: where the music module may be, tried in order.
-    QtMusicPlayer(QString musicDir, QStringList modulePaths);
+    QtMusicPlayer(QString musicDir, OutputOpener openOutput);
     ~QtMusicPlayer() override;
     void OpenOutput();
     void SetTrack(const std::string& trackName) override;
@@ -27,15 +31,19 @@ public:
 
 private:
     QUrl TrackUrl() const;
-    std::unique_ptr<MusicOutput> LoadOutput();
+    bool Muted() const { return volume_ <= 0.0f; }
     void Failed();
 
     QString musicDir_;
-    QStringList modulePaths_;
+    OutputOpener openOutput_;
     std::unique_ptr<MusicOutput> output_;
     bool outputOpened_ = false;
     QString track_;
     float volume_ = 1.0f;
+    // Asked to play and not yet playing (the output is not open yet, or the music is muted).
     bool starting_ = false;
     qint64 failedAt_ = -1;
 };
+
+// The output from the music module: the first of paths that loads. Nothing, with a line on stderr, when none does.
+std::unique_ptr<MusicOutput> LoadMusicModule(const QStringList& paths, const MusicOutputEvents& events);

@@ -17,6 +17,7 @@ public:
     }
     void SetSource(const QUrl& track) override { player_.setSource(track); }
     void Play() override { player_.play(); }
+    void Pause() override { player_.pause(); }
     bool IsPlaying() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
     void SetVolume(float volume) override { output_.setVolume(volume); }
 
