@@ -24,11 +24,25 @@ Item {
             border.width: 3
         }
         Rectangle {
+            id: level
+            // A change bigger than this glides; the energy clock's small steps (four a second) are drawn at once,
+            // each in one frame.
+            readonly property real glideFrom: 8
+            readonly property real target: Math.max(0, Math.min(1, bar.slider ? bar.slider.value : 0)) * (parent.width - 16)
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }
-            width: Math.max(0, Math.min(1, bar.slider ? bar.slider.value : 0)) * (parent.width - 16)
             radius: 12
             color: bar.fill
-            Behavior on width { NumberAnimation { duration: 180 } }
+            Component.onCompleted: width = target
+            onTargetChanged: {
+                glide.stop()
+                if (Math.abs(target - width) < glideFrom) {
+                    width = target
+                    return
+                }
+                glide.to = target
+                glide.start()
+            }
+            NumberAnimation { id: glide; target: level; property: "width"; duration: 180 }
         }
         Image {
             id: barIcon
