@@ -21,6 +21,6 @@ struct MusicOutputEvents {
     std::function<void()> failed;
 };
 
-// The module's one entry point.
+// The module's one entry point; nothing when the machine has no audio output device.
 using CreateMusicOutputFunction = MusicOutput* (*)(const MusicOutputEvents& events);
 inline constexpr const char* kCreateMusicOutputSymbol = "brackwyn_create_music_output";

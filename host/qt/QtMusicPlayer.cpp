@@ -10,8 +10,13 @@ std::unique_ptr<MusicOutput> LoadMusicModule(const QStringList& paths, const Mus
         // The module stays loaded for the rest of the run: the output's code lives in it.
         QLibrary module(path);
         auto create = reinterpret_cast<CreateMusicOutputFunction>(module.resolve(kCreateMusicOutputSymbol));
-        if (create != nullptr) return std::unique_ptr<MusicOutput>(create(events));
-        reasons += "\n  " + module.errorString();
+        if (create == nullptr) {
+            reasons += "\n  " + module.errorString();
+            continue;
+        }
+        std::unique_ptr<MusicOutput> output(create(events));
+        if (!output) std::cerr << "brackwyn: the music is off: this machine has no audio output device\n";
+        return output;
     }
     std::cerr << "brackwyn: the music is off, its module did not load:" << reasons.toStdString() << "\n";
     return nullptr;

@@ -45,5 +45,6 @@ private:
     qint64 failedAt_ = -1;
 };
 
-// The output from the music module: the first of paths that loads. Nothing, with a line on stderr, when none does.
+// The output from the music module: the first of paths that loads. Nothing, with a line on stderr, when none
+// does or the machine has no audio output device.
 std::unique_ptr<MusicOutput> LoadMusicModule(const QStringList& paths, const MusicOutputEvents& events);

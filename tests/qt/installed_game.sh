@@ -18,4 +18,4 @@ QT_QPA_PLATFORM=offscreen "$game" --version | grep -qx "brackwyn $2" || { echo "
 QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$game" --data-dir "$root/data" --accept-terms \
   --screenshot "$root/start.png" 2>"$root/stderr"
 [[ -s "$root/start.png" ]] || { echo "no screenshot from the installed binary"; exit 1; }
-if grep -q "music is off" "$root/stderr"; then cat "$root/stderr"; exit 1; fi
+if grep -q "music is off, its module did not load" "$root/stderr"; then cat "$root/stderr"; exit 1; fi

@@ -29,7 +29,7 @@ sleep $settle_seconds
 kill -0 \$pid || { echo "the game exited early:"; cat /tmp/game.err; exit 1; }
 xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >/tmp/from_menu.png
 kill \$pid
-if grep -q "music is off" /tmp/game.err; then cat /tmp/game.err; exit 1; fi
+if grep -q "its module did not load" /tmp/game.err; then cat /tmp/game.err; exit 1; fi
 echo "started from the menu entry and drew its window"
 SCRIPT
 chmod +x "$root/tmp/start_from_menu.sh"

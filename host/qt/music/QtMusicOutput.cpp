@@ -1,5 +1,7 @@
 // Music through Qt Multimedia, loaded by the game after its first frame.
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 
 #include "host/qt/MusicOutput.h"
@@ -28,5 +30,7 @@ private:
 }
 
 extern "C" Q_DECL_EXPORT MusicOutput* brackwyn_create_music_output(const MusicOutputEvents& events) {
+    // Without a device (no sound server) a player would still decode every track for nobody.
+    if (QMediaDevices::defaultAudioOutput().isNull()) return nullptr;
     return new QtMusicOutput(events);
 }
