@@ -2,7 +2,7 @@
 """Renders the Brackwyn RPG music from note data with a small home-made synth.
 
 Writes 16-bit stereo 44.1 kHz WAVs to /tmp, then encodes them with oggenc
-(Debian package vorbis-tools) into content/music/track_0N.ogg.
+(Debian package vorbis-tools) at 32 kHz into content/music/track_0N.ogg.
 
 Usage: python3 tools/synth/synth.py [--wav-only] [--quality Q] [track numbers...]
 Output is deterministic: every random source is seeded.
@@ -16,6 +16,10 @@ import sys
 import wave
 
 SR = 44100
+# Playing the music is most of what the game costs while it waits; a 32 kHz
+# stream decodes with about a third less work and keeps everything these
+# instruments sound up to 16 kHz.
+ENCODED_RATE = 32000
 TAU = 2.0 * math.pi
 PEAK_TARGET = 10.0 ** (-1.0 / 20.0)  # -1 dBFS
 SIZE_LIMIT = 6 * 1024 * 1024
@@ -871,7 +875,8 @@ def wav_levels(path):
 
 def encode(wav, ogg, quality, title, num):
     # A fixed stream serial keeps re-encodes byte-identical.
-    subprocess.run(['oggenc', '-Q', '-q', str(quality), '-s', str(7000 + num), '-o', ogg,
+    subprocess.run(['oggenc', '-Q', '-q', str(quality), '--resample', str(ENCODED_RATE),
+                    '-s', str(7000 + num), '-o', ogg,
                     '-t', title, '-a', 'Brackwyn RPG', '-N', str(num), wav], check=True)
 
 
