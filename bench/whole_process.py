@@ -68,9 +68,12 @@ def cpu_seconds(pid):
     return (user + system) / CLOCK_TICKS
 
 
-def idle(build, seconds):
+def idle(build, seconds, *player_options):
+    """CPU of the whole process (music included) on the start screen while the
+    energy clock refills a player who has just spent it all."""
     with tempfile.TemporaryDirectory() as data_dir:
-        process = subprocess.Popen(game_command(build, data_dir, "--accept-terms"), stdout=subprocess.DEVNULL,
+        subprocess.run([os.path.join(build, "bench", "brackwyn_idle_player"), data_dir, *player_options], check=True)
+        process = subprocess.Popen(game_command(build, data_dir), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, env=environment())
         time.sleep(IDLE_SETTLE_SECONDS)
         cpu_before, wall_before = cpu_seconds(process.pid), time.perf_counter()
@@ -79,8 +82,9 @@ def idle(build, seconds):
         process.send_signal(signal.SIGTERM)
         process.wait()
     used = (cpu_after - cpu_before) / (wall_after - wall_before)
-    print(f"idle on the start screen over {seconds:.0f} s: {used:.4f} CPU s per wall s "
-          f"(goal <= {IDLE_GOAL_CPU_PER_WALL})")
+    sound = "sound off" if player_options else "sound on"
+    print(f"idle on the start screen, energy refilling, {sound}, over {seconds:.0f} s: "
+          f"{used:.4f} CPU s per wall s (goal <= {IDLE_GOAL_CPU_PER_WALL})")
 
 
 def peak_memory(build):
@@ -104,6 +108,7 @@ def main():
     startup(args.build, args.runs)
     peak_memory(args.build)
     idle(args.build, args.idle_seconds)
+    idle(args.build, args.idle_seconds, "--sound-off")
 
 
 if __name__ == "__main__":
