@@ -64,9 +64,7 @@ TEST_F(SqlitePreferenceStoreTest, DeleteAllForgetsWhatWasReadAndWritten) {
     Reopen();
     EXPECT_EQ(store_->GetString("name", "none"), "none");
 }
-}
 
-namespace {
 TEST_F(SqlitePreferenceStoreTest, ABatchCommitsOnceWhenTheOutermostScopeEnds) {
     const std::int64_t before = store_->CommitCount();
     {

@@ -3,6 +3,7 @@
 // folder with the terms accepted, taps on drawn items found by objectName,
 // screens opened until they stand alone in view, and PNG captures.
 #include <QDir>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -129,3 +130,16 @@ private:
     QTemporaryDir dir_;
     std::unique_ptr<QtHost> host_;
 };
+
+// The main of a window test: offscreen in software unless QT_QPA_PLATFORM names a platform (under xvfb-run
+// with QT_QPA_PLATFORM=xcb the window draws with OpenGL, the only way to see the particles).
+template <class Test>
+int RunWindowTest(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    QGuiApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}

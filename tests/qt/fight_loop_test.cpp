@@ -2,7 +2,6 @@
 // drawn: the monster list, a won battle, the auto-fight and its stop, and a
 // player without health sent to the shaman. Each screen is saved as a PNG
 // into the build folder.
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -163,16 +162,6 @@ private slots:
 
 };
 
-int main(int argc, char** argv) {
-    // ctest runs it offscreen in software; under xvfb-run with QT_QPA_PLATFORM=xcb it draws with OpenGL,
-    // which is the only way to see the particles.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
-    QGuiApplication app(argc, argv);
-    FightLoopTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunWindowTest<FightLoopTest>(argc, argv); }
 
 #include "fight_loop_test.moc"

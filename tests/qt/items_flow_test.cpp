@@ -1,7 +1,6 @@
 // Plays the item screens in the real window, offscreen, by tapping what is
 // drawn: buy in the shop, equip, upgrade at the blacksmith, sell, switch the
 // language and back. Each screen is saved as a PNG into the build folder.
-#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -161,12 +160,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
-    ItemsFlowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunWindowTest<ItemsFlowTest>(argc, argv); }
 
 #include "items_flow_test.moc"
