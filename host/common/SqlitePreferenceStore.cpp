@@ -13,6 +13,8 @@ constexpr const char* kSchema =
     "PRAGMA synchronous=FULL;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, text_value TEXT, int_value INTEGER) "
     "WITHOUT ROWID;";
+// How long a write waits for another connection (a second game on the same folder) to finish.
+constexpr int kBusyTimeoutMs = 2000;
 
 sqlite3* OpenDatabase(const std::string& path) {
     sqlite3* db = nullptr;
@@ -20,7 +22,7 @@ sqlite3* OpenDatabase(const std::string& path) {
         sqlite3_close(db);
         return nullptr;
     }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return nullptr;
