@@ -3,6 +3,7 @@
 // earned while away, the pause and quit time stamps, the music playlist and
 // the back input; also the daily reward, the compact numbers and sign-in.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,9 @@
 #include "platform/PhraseTable.h"
 #include "platform/Scheduler.h"
 
-class MenuController;
-class Items;
+class PlayerMessages;
 class StatsController;
-class SettingsController;
 class ExperienceController;
-class PlayGamesSignIn;
 
 class GameManager {
 public:
@@ -47,12 +45,15 @@ public:
         SwipeManager& swipeManager;
     };
     struct Neighbours {
-        MenuController* menuController = nullptr;
-        Items* items = nullptr;
+        PlayerMessages* messages = nullptr;
         StatsController* statsController = nullptr;
-        SettingsController* settingsController = nullptr;
         ExperienceController* experienceController = nullptr;
-        PlayGamesSignIn* playGamesSignIn = nullptr;
+        // Work of later subsystems that the driver only sequences; the scene
+        // wires it, and an unwired step does nothing.
+        std::function<void()> loadInventories;
+        std::function<void()> initSound;
+        std::function<void(bool silent)> signIn;
+        std::function<void(bool swipe)> backPressed;
     };
 
     GameManager(const Platform& platform, std::vector<std::string> audioClips);
@@ -69,7 +70,7 @@ public:
     void ResetAll();
     void ExitGame();
     void CheckDayRewards();
-    void SignInGoogleGames(bool silient);
+    void SignInGoogleGames(bool silent);
 
     void OnApplicationPause();
     void OnApplicationResume();
@@ -90,6 +91,7 @@ public:
 
 private:
     void Update();
+    void BackPressed(bool swipe);
     void WriteLastTime();
     void RewardDay(std::int32_t streak);
 
