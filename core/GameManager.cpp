@@ -158,6 +158,7 @@ void GameManager::RewardDay(std::int32_t streak) {
     const std::int64_t gold = static_cast<std::int64_t>(level) * kDailyGoldPerLevel;
     n_.experienceController->GiveExperiencePoints(experience);
     n_.statsController->AddGold(gold);
+    p_.sounds.Play(SoundEffect::Coins);
     n_.messages->ShowInfoPopup(
         FormatPhrase(p_.phrases.Text("DAILY_REWARD"), {static_cast<std::int64_t>(streak), gold, experience}));
 }

@@ -15,6 +15,7 @@
 #include "platform/GameServicesClient.h"
 #include "platform/Input.h"
 #include "platform/MusicPlayer.h"
+#include "platform/SoundEffects.h"
 #include "platform/PhraseTable.h"
 #include "platform/Scheduler.h"
 
@@ -37,6 +38,7 @@ public:
         Clock& clock;
         Scheduler& scheduler;
         MusicPlayer& music;
+        SoundEffects& sounds;
         AppServices& app;
         AnalyticsClient& analytics;
         GameServicesClient& services;
