@@ -3,6 +3,7 @@
 // earned while away, the pause and quit time stamps, the music playlist and
 // the back input; also the daily reward, the compact numbers and sign-in.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,9 @@ public:
     void OfflineRegeneration();
     void PlayMusic();
     void AcceptTOS();
+    // Erases the save, but only once the hook (a backup of it) has succeeded.
     void ResetAll();
+    void BeforeReset(std::function<bool()> hook) { beforeReset_ = std::move(hook); }
     void ExitGame();
     void CheckDayRewards();
     void SignInGoogleGames(bool silient);
@@ -99,4 +102,5 @@ private:
     Neighbours n_;
     TaskHandle frameStep_ = kNoTask;
     TaskHandle energyClock_ = kNoTask;
+    std::function<bool()> beforeReset_;
 };
