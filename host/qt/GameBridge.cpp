@@ -1,5 +1,6 @@
 #include "host/qt/GameBridge.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 #include "host/common/SaveCommands.h"
@@ -45,5 +46,7 @@ void GameBridge::importSave(const QUrl& file) {
 }
 
 QUrl GameBridge::documentsFolder() const {
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // Machines without a documents folder open the home folder instead.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QUrl::fromLocalFile(QDir(documents).exists() ? documents : QDir::homePath());
 }

@@ -52,6 +52,8 @@ ScreenFrame {
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.large
                             font.bold: true
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Theme.body
                             elide: Text.ElideRight
                         }
                         Text {
@@ -69,7 +71,7 @@ ScreenFrame {
                         id: restore
                         objectName: "BackupsGUI/row" + index + "/restoreBtn"
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        width: 300; height: 116
+                        width: 390; height: 116
                         node: row.rowNode ? row.rowNode.child("restoreBtn") : null
                         label: Game.tr("BACKUP_RESTORE", Game.languageRevision)
                         tone: Theme.goldDark
