@@ -14,7 +14,7 @@
 class ExperienceController;
 class Items;
 class ItemSlot;
-class MenuController;
+class PlayerMessages;
 class Monsters;
 class StatsController;
 
@@ -38,7 +38,7 @@ public:
     static constexpr std::int64_t kFixedReward = 300000000;
 
     struct Neighbours {
-        MenuController& menuController;
+        PlayerMessages& messages;
         ExperienceController& experienceController;
         StatsController& stats;
         Items& items;

@@ -18,12 +18,9 @@
 #include "platform/PhraseTable.h"
 #include "platform/Scheduler.h"
 
-class MenuController;
-class Items;
+class PlayerMessages;
 class StatsController;
-class SettingsController;
 class ExperienceController;
-class PlayGamesSignIn;
 
 class GameManager {
 public:
@@ -48,12 +45,15 @@ public:
         SwipeManager& swipeManager;
     };
     struct Neighbours {
-        MenuController* menuController = nullptr;
-        Items* items = nullptr;
+        PlayerMessages* messages = nullptr;
         StatsController* statsController = nullptr;
-        SettingsController* settingsController = nullptr;
         ExperienceController* experienceController = nullptr;
-        PlayGamesSignIn* playGamesSignIn = nullptr;
+        // Work of later subsystems that the driver only sequences; the scene
+        // wires it, and an unwired step does nothing.
+        std::function<void()> loadInventories;
+        std::function<void()> initSound;
+        std::function<void(bool silent)> signIn;
+        std::function<void(bool swipe)> backPressed;
     };
 
     GameManager(const Platform& platform, std::vector<std::string> audioClips);
@@ -72,7 +72,7 @@ public:
     void BeforeReset(std::function<bool()> hook) { beforeReset_ = std::move(hook); }
     void ExitGame();
     void CheckDayRewards();
-    void SignInGoogleGames(bool silient);
+    void SignInGoogleGames(bool silent);
 
     void OnApplicationPause();
     void OnApplicationResume();
@@ -93,6 +93,7 @@ public:
 
 private:
     void Update();
+    void BackPressed(bool swipe);
     void WriteLastTime();
     void RewardDay(std::int32_t streak);
 

@@ -2,11 +2,11 @@
 
 #include "online/SaveTransfer.h"
 #include "platform/PhraseFormat.h"
-#include "ui/MenuController.h"
+#include "core/PlayerMessages.h"
 
-BackupsMenu::BackupsMenu(const Scene& scene, LocalBackups& backups, MenuController& menu, PhraseTable& phrases,
+BackupsMenu::BackupsMenu(const Scene& scene, LocalBackups& backups, PlayerMessages& messages, PhraseTable& phrases,
                          std::function<void()> afterRestore)
-    : s_(scene), backups_(backups), menu_(menu), phrases_(phrases), afterRestore_(std::move(afterRestore)) {
+    : s_(scene), backups_(backups), messages_(messages), phrases_(phrases), afterRestore_(std::move(afterRestore)) {
     for (std::size_t row = 0; row < s_.rows.size(); ++row) {
         s_.rows[row].restoreBtn->AddListener([this, row] { AskToRestore(row); });
     }
@@ -30,17 +30,15 @@ void BackupsMenu::OnShown() {
 void BackupsMenu::AskToRestore(std::size_t row) {
     if (row >= shown_.size()) return;
     const LocalBackups::Entry entry = shown_[row];
-    menu_.ShowDialogPopup(FormatPhrase(phrases_.Text("BACKUP_RESTORE_CONFIRM"),
-                                       {entry.savedAt, std::int64_t{entry.level}, FormatGrouped(entry.gold)}),
-                          phrases_.Text("YES"));
-    s_.dialogPopupBtn->RemoveAllListeners();
-    s_.dialogPopupBtn->AddListener([this, slot = entry.slot] { Restore(slot); });
+    messages_.ShowDialogPopup(FormatPhrase(phrases_.Text("BACKUP_RESTORE_CONFIRM"),
+                                           {entry.savedAt, std::int64_t{entry.level}, FormatGrouped(entry.gold)}),
+                              phrases_.Text("YES"), [this, slot = entry.slot] { Restore(slot); });
 }
 
 void BackupsMenu::Restore(int slot) {
-    menu_.HideDialogPopup();
+    messages_.HideDialogPopup();
     const LocalBackups::Change change = backups_.Restore(slot);
     if (change.outcome == LocalBackups::Outcome::Done) afterRestore_();
     OnShown();
-    menu_.ShowInfoPopup(DescribeChange(phrases_, change, "BACKUP_RESTORED"));
+    messages_.ShowInfoPopup(DescribeChange(phrases_, change, "BACKUP_RESTORED"));
 }

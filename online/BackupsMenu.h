@@ -8,7 +8,7 @@
 #include "platform/Control.h"
 #include "platform/PhraseTable.h"
 
-class MenuController;
+class PlayerMessages;
 
 class BackupsMenu {
 public:
@@ -21,10 +21,9 @@ public:
     struct Scene {
         std::array<Row, LocalBackups::kKept> rows;
         Label* emptyText = nullptr;
-        Button* dialogPopupBtn = nullptr;
     };
 
-    BackupsMenu(const Scene& scene, LocalBackups& backups, MenuController& menu, PhraseTable& phrases,
+    BackupsMenu(const Scene& scene, LocalBackups& backups, PlayerMessages& messages, PhraseTable& phrases,
                 std::function<void()> afterRestore);
     // Each time the screen opens.
     void OnShown();
@@ -35,7 +34,7 @@ private:
 
     Scene s_;
     LocalBackups& backups_;
-    MenuController& menu_;
+    PlayerMessages& messages_;
     PhraseTable& phrases_;
     std::function<void()> afterRestore_;
     std::vector<LocalBackups::Entry> shown_;

@@ -12,7 +12,6 @@ BackupsMenu::Scene BackupsControls(const ControlTree& controls) {
                        &controls.As<Label>(path + "/detailsText"), &controls.As<Button>(path + "/restoreBtn")};
     }
     s.emptyText = &controls.As<Label>("BackupsGUI/emptyText");
-    s.dialogPopupBtn = &controls.As<Button>("DialogPopup/DialogPopupBtn");
     return s;
 }
 }

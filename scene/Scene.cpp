@@ -19,9 +19,7 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
                   content.music),
       infoController(controls.As<TypewriterLabel>("InfoGUI/infoText"), statsController, experienceController,
                      phrases) {
-    statsController.Wire({&gameManager, &menuController, &infoController, &items, &experienceController,
-                          &controls.As<Button>("DialogPopup/DialogPopupBtn"),
-                          &controls.At("SettingsGUI/healTypeGold"), &controls.At("SettingsGUI/healTypeEnergy"),
+    statsController.Wire({&menuController, &controls.At("SettingsGUI/healTypeGold"), &controls.At("SettingsGUI/healTypeEnergy"),
                           &controls.As<TextInput>("SettingsGUI/healInput")});
     experienceController.Wire(gameManager);
     CreateCurrentMenuControllers();
@@ -32,11 +30,22 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
     itemScreens = std::make_unique<ItemScreens>(*this);
     online = std::make_unique<OnlineScene>(*this);
     saves = std::make_unique<SavesScene>(*this);
-    gameManager.Create({&menuController, &items, &statsController, &settingsController, &experienceController,
-                        &online->signIn});
+    gameManager.Create(DriverNeighbours());
 }
 
 Scene::~Scene() = default;
+
+GameManager::Neighbours Scene::DriverNeighbours() {
+    GameManager::Neighbours n{&menuController, &statsController, &experienceController};
+    n.loadInventories = [this] {
+        items.LoadInventory();
+        items.LoadEquippedInventory();
+    };
+    n.initSound = [this] { settingsController.InitSound(); };
+    n.signIn = [this](bool silent) { online->signIn.SignInGoogleGames(silent); };
+    n.backPressed = [this](bool swipe) { menuController.BackPressed(swipe); };
+    return n;
+}
 
 MenuController::Scene Scene::MenuScene() {
     MenuController::Scene s;

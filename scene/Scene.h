@@ -72,6 +72,7 @@ public:
 
 private:
     MenuController::Scene MenuScene();
+    GameManager::Neighbours DriverNeighbours();
     void CreateCurrentMenuControllers();
     void BindStaticControls();
 };
