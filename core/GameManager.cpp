@@ -118,6 +118,10 @@ void GameManager::AcceptTOS() {
 }
 
 void GameManager::ResetAll() {
+    if (beforeReset_ && !beforeReset_()) {
+        n_.messages->ShowInfoPopup(p_.phrases.Text("SAVE_BACKUP_FAILED"));
+        return;
+    }
     p_.store.DeleteAll();
     p_.files.Delete(kBackpackFile);
     p_.files.Delete(kEquippedFile);

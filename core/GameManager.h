@@ -69,7 +69,9 @@ public:
     void OfflineRegeneration();
     void PlayMusic();
     void AcceptTOS();
+    // Erases the save, but only once the hook (a backup of it) has succeeded.
     void ResetAll();
+    void BeforeReset(std::function<bool()> hook) { beforeReset_ = std::move(hook); }
     void ExitGame();
     void CheckDayRewards();
     void SignInGoogleGames(bool silent);
@@ -103,4 +105,5 @@ private:
     Neighbours n_;
     TaskHandle frameStep_ = kNoTask;
     TaskHandle energyClock_ = kNoTask;
+    std::function<bool()> beforeReset_;
 };

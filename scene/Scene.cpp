@@ -35,6 +35,7 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
     combat = std::make_unique<CombatScene>(*this);
     itemScreens = std::make_unique<ItemScreens>(*this);
     online = std::make_unique<OnlineScene>(*this);
+    saves = std::make_unique<SavesScene>(*this);
     gameManager.Create(DriverNeighbours());
 }
 
@@ -64,6 +65,7 @@ MenuController::Scene Scene::MenuScene() {
     s.SettingsGUI = &controls.At("SettingsGUI");
     s.ShamanGUI = &controls.At("ShamanGUI");
     s.InfoGUI = &controls.At("InfoGUI");
+    s.BackupsGUI = &controls.At("BackupsGUI");
     s.Logo = &controls.As<TypewriterLabel>("StartMenuGUI/Logo");
     s.ExitDialog = &controls.At("ExitDialog");
     s.InfoPopup = &controls.At("InfoPopup");
@@ -152,6 +154,8 @@ void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsCont
 }
 
 void Scene::Start() {
+    // A change left half done is finished in commits of its own, before anything reads the save.
+    saves->FinishPending();
     // A first start writes many defaults; one commit keeps the first frame near.
     const PreferenceBatch batch(host.store);
     statsController.Start();
@@ -165,4 +169,5 @@ void Scene::Start() {
     for (auto& controller : currentMenuControllers) controller->Start();
     combat->Start();
     itemScreens->Start();
+    saves->Start();
 }

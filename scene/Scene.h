@@ -18,6 +18,7 @@
 #include "scene/ControlTree.h"
 #include "scene/ItemScreens.h"
 #include "scene/OnlineScene.h"
+#include "scene/SavesScene.h"
 #include "scene/GameContent.h"
 #include "ui/CurrentMenuController.h"
 #include "ui/DisplaySettings.h"
@@ -71,6 +72,7 @@ public:
     std::unique_ptr<CombatScene> combat;
     std::unique_ptr<ItemScreens> itemScreens;
     std::unique_ptr<OnlineScene> online;
+    std::unique_ptr<SavesScene> saves;
 
 private:
     MenuController::Scene MenuScene();

@@ -125,6 +125,7 @@ public:
     void Initialize(const GameServicesConfig& config) override { ++initializeCount, lastConfig = config; }
     void Authenticate(SignInMode mode, std::function<void(SignInStatus)> done) override;
     bool IsAuthenticated() override { return signedIn; }
+    std::string SignedInAccount() override { return signedIn ? account : std::string{}; }
     void SignOut() override { signedIn = false; }
     void ReportScore(std::int64_t score, const std::string& leaderboardId) override {
         scores.push_back({leaderboardId, score});
@@ -148,6 +149,7 @@ public:
     SavedGameStatus commitStatus = SavedGameStatus::Success;
     std::optional<std::vector<std::uint8_t>> slotData;
     bool signedIn = false;
+    std::string account = "Player One";
     int initializeCount = 0;
     int achievementsShown = 0;
     int leaderboardsShown = 0;

@@ -94,6 +94,23 @@ inline constexpr PhraseKey kGamePhraseKeys[] = {
     {"CLOUD_SAVE_FOUND", 2},
     {"YES", 0},
     {"CLOUD_SAVE_RESTORED", 0},
+    {"BACKUP_DETAILS", 2},
+    {"BACKUP_RESTORE_CONFIRM", 3},
+    {"SAVE_EXPORTED", 1},
+    {"SAVE_EXPORT_FAILED", 1},
+    {"SAVE_FILE_NOT_READ", 1},
+    {"SAVE_FILE_BAD_VALUE", 1},
+    {"ACCOUNT_SIGNED_IN", 1},
+    {"CLOUD_COPY_DETAILS", 5},
+    {"BACKUP_RESTORED", 0},
+    {"BACKUPS_NONE", 0},
+    {"SAVE_IMPORTED", 0},
+    {"SAVE_FILE_FOREIGN", 0},
+    {"SAVE_FILE_NEWER", 0},
+    {"SAVE_FILE_DAMAGED", 0},
+    {"SAVE_BACKUP_FAILED", 0},
+    {"SAVE_NOT_STORED", 0},
+    {"ACCOUNT_SIGNED_OUT", 0},
 };
 
 // Names other components find in the catalogues: the task defaults and the achievement's set.
