@@ -34,17 +34,16 @@ def judge(path):
         while r["level"] > last:
             last += 1
             reached.append(r["play_hours"])
-    worst = 0
+    worst, worst_level = 0, 0
     for i in range(11, len(reached)):
         spans = [reached[j] - reached[j - 1] for j in range(i - 10, i)]
         average = sum(spans) / 10
-        if average > 0:
-            worst = max(worst, (reached[i] - reached[i - 1]) / average)
+        if average > 0 and (reached[i] - reached[i - 1]) / average > worst:
+            worst, worst_level = (reached[i] - reached[i - 1]) / average, i + 1
     days, start = [], {"gold_earned": 0, "gold_spent": 0}
-    for day in range(int(rows[-1]["play_hours"] // HOURS_PER_DAY) + 1):
+    # Only whole days: the run's closing sample opens a day it does not play.
+    for day in range(int(rows[-1]["play_hours"] // HOURS_PER_DAY)):
         inside = [r for r in rows if day * HOURS_PER_DAY <= r["play_hours"] < (day + 1) * HOURS_PER_DAY]
-        if len(inside) < 2:
-            continue  # the closing sample of the last day
         end = inside[-1]
         earned = end["gold_earned"] - start["gold_earned"]
         spent = end["gold_spent"] - start["gold_spent"]
@@ -61,6 +60,7 @@ def judge(path):
         "hourly win range": "%.0f-%.0f%%" % (100 * min(wins), 100 * max(wins)) if wins else "-",
         "hours win outside": "%d/%d" % (win_out, len(wins)),
         "worst level ratio": worst,
+        "at level": worst_level,
         "min daily spent": min(days) if days else 0,
     }
 

@@ -95,8 +95,11 @@ F32_0_1 = f32(0.1)
 F32_0_6 = f32(0.6)
 
 
+HEALTH_JUMP_LEVEL = 250
+
+
 def max_hp(level):
-    f = 1.0 if level >= 250 else 0.1
+    f = 1.0 if level >= HEALTH_JUMP_LEVEL else 0.1
     return round((f * level * 45) ** 2)
 
 
@@ -356,7 +359,9 @@ def build_items():
     for tier, level in enumerate(TIER_LEVELS):
         last = next_tier_level(tier)
         full_a = TIER_HEADROOM * item_attack_target(last)
-        pool_d = DEFF_SHARE_OF_BLOW * max_hp(last - 1) / death_hits(last - 1) / FULL_UPGRADE
+        # A tier worn before the health jump is sized for the blows before it.
+        worn_until = last - 1 if level >= HEALTH_JUMP_LEVEL else min(last - 1, HEALTH_JUMP_LEVEL - 1)
+        pool_d = DEFF_SHARE_OF_BLOW * max_hp(worn_until) / death_hits(worn_until) / FULL_UPGRADE
         for slot in range(len(SLOTS)):
             attack = max(previous[slot] + 1, stat_round(base_for_full(SLOT_ATTACK[slot] * full_a)))
             previous[slot] = attack
