@@ -10,55 +10,65 @@ every run. Numbers are rounded to the nearest integer unless said otherwise.
 Player model (the game's own rules, mirrored here)
     max health   H(L) = (f * 45 * L)^2, f = 0.1 below level 250, 1 from 250
     attack       A = 5 * L + sum of equipped items' attack
-    defence      D = sum of equipped items' deff
     experience   need(L) = 200 * m * L^1.7, m = L div 60, but 1 below 120
+    upgrade      +1 multiplies attack, deff and price by 1.1 (stats rounded
+                 up) and costs 0.6 of the price rise; +100 is about x13,800
+
+The power curve: the attack a well-played player has at level L,
+    T(L) = 5 * 6000^((L - 1) / 9)            up to level 10 (5 to 30000: the
+                                             cheap first upgrades and one
+                                             ruins find upgraded)
+    T(L) = 30000 * (L / 10)^g  from 10, g = ln(7e8 / 30000) / ln(300) = 1.76,
+so that the strongest set at +100 still fits int32 at level 3000. Item attack
+I(L) = T(L) - 5 * L.
 
 Items: 14 tiers per slot plus the Ghastly set.
-    tier level   M = 1, 4, 10, 20, 40, 80, 150, 250, 400, 600, 900, 1300,
-                 1900, 2600 (the tier's min_lvl)
-    tier stats   attack pool PA(M) = 10 * M^1.15, deff pool PD(M) = 12 * M^1.15,
-                 shared between the nine slots by SLOT_ATTACK / SLOT_DEFF
-                 (sword, gloves and ring carry the attack; shield, armor,
-                 helmet, legs and boots the deff; the necklace both); values
-                 from 1000 up are rounded to three significant digits. A tier
-                 is 1.4x (at the top) to 4.9x (tier 2) the one before it.
-    tier price   a tier's full set costs
-                     S(M) = max(1.6 * S(previous tier), n(M) * q(M))
-                 where n(M) = 1.6 * M^0.93 is how many fights the set should
-                 take at its own level and q(M) = 1.5 * gold(M) -
-                 min(H(M) / 3, 100000) / 2 is what one win there nets after the
-                 shaman (a third of max health lost per fight). Tier 1 is
-                 priced so that the Short sword costs 100 and the starting 1000
-                 gold buys the set. A slot gets S * SLOT_PRICE[slot] /
-                 sum(SLOT_PRICE), rounded to two significant digits.
-    Ghastly      min_lvl 2800, stats 1.3x tier 14, price 5x tier 14.
-    Every item stays within int32 after 100 upgrades, and so does a full set of
-    the top items at +100 with the level bonus of level 3000.
+    tier levels  1, 8, 20, 40, 70, 100, 140, 180, 220, 300, 400, 500, 600, 800
+                 (a new tier at most every 40 levels to 200, every 100 beyond
+                 up to the reach of a month of play); Ghastly at 2800
+    attack       a slot's share (SLOT_ATTACK) of 1.75 * I(next tier's level),
+                 as the smallest base that reaches it at +100, and above the
+                 tier before; so a tier at +100 outlasts its levels
+    deff         a slot's share (SLOT_DEFF) of 0.15 of the blow a monster of
+                 the tier's last level strikes (H / death hits), divided by
+                 the +100 factor; a tier begun before 250 counts only the
+                 levels before the health jump
+    price        the item's power at +50 over the price growth to +50, times
+                 100 / 1.25^tier: every tier gives 1.25 times the power a coin
+                 of the one before, so re-climbing at a new tier pays
+    Ghastly      stats 1.3 x tier 14, price 5 x tier 14.
 
-Monsters are tuned against a reference player of their level m: the shop tier
-of that level upgraded to +u, u = min(9, m - 1) (upgrades below +10 cannot
-fail), counted at 90 %; at level 1 it is the fresh player with no items.
-So Aref = 5 * m + 0.9 * the items' attack and Dref = 0.9 * their deff. Each
-monster has an archetype (hp, atk, deff, reward multipliers, ARCHETYPES) and a
-fixed +-6 % per-name jitter on hp and attack:
-    deff    = 0.25 * Aref * deff_mult
-    hp      = k(m) * (1.25 * Aref - deff) * hp_mult, so the reference player
+Economy: the gold a player must have earned on reaching L to hold T(L) is
+    G(L) = 0.6 * 2.2 * I(L) / (0.8 * value(tier of L))
+(0.6 the blacksmith's share, 2.2 the tiers re-climbed on the way, 0.8 the
+share of earnings spent). The starting 1000 gold and, per day of play at the
+design pace, the daily reward (L * 100000) and three ruins finds pay part of
+it; fights pay the rest: a win's base gold at L is
+    gold(L) = max(5 * L, (G(L + 1) - other(L + 1) - max(0, G(L) - other(L)))
+                         / (1.5 * F(L)))
+with F(L) = 14 * L^0.6 wins per level.
+
+Monsters are tuned against the curve's player of their level m: attack
+Aref = T(m), defence Dref = the best wearable items' deff upgraded as far as
+T(m) asks (at level 1 the fresh player, attack 5). Each monster has an
+archetype (hp, attack, deff and reward multipliers, ARCHETYPES) and a fixed
++-4 % per-name jitter on hp and attack:
+    deff    = 0.2 * Aref * deff_mult
+    hp      = k(m) * (1.25 * Aref - deff) * hp_mult, so the curve's player
               needs k(m) = min(6, 2 + (m - 1) / 4) hits
-    attack  = (H(m) / h(m) + Dref) / 1.05 * atk_mult, so it needs
-              h(m) = min(14, 7 + 0.4 * (m - 1)) hits to kill the reference
-              player. Attack follows max health: about 1.45 * m^2 below 250
-              and 145 * m^2 from 250 on, plus the reference defence.
-    exp     = need~(m) / (1.875 * F(m)) * reward, with the smooth requirement
-              need~(m) = 200 * max(1, m / 60 - 0.5) * m^1.7 and
-              F(m) = 30 * m^0.6 wins per level at the monster's level
-              (1.875 is the battle's exp multiplier)
-    gold    = gold(m) * reward, gold(m) = 5 * m^2 + 5 up to level 100 (a win
-              pays about twice the shaman's price of the damage taken) and
-              50005 * (m / 100)^1.4 beyond (the shaman costs at most 50000)
+    attack  = (H(m) / d(m) + Dref) / 1.05 * atk_mult, so it needs
+              d(m) = min(15, 4 + 0.5 * (m - 1)) blows to kill that player;
+              attack follows max health and steps x100 at 250 with it
+    exp     = need(m) / (1.875 * F(m)) * reward (1.875 is the battle's
+              experience multiplier)
+    gold    = gold(m) * reward
+The player's defence stays below a fifth of a monster's blow, so the battle's
+floor at 0.95 x attack never comes into play and a monster keeps killing in
+about 15 blows up to level 3000, with attack inside int32.
 
 The check re-reads both files, verifies shape, ranges and the level windows of
-the random monster draw, and plays battles (in double precision) for a player
-in the best shop items of the level with the same upgrades.
+the random monster draw, and plays battles (in double precision) for the
+curve's player of each level.
 """
 
 import argparse
