@@ -34,6 +34,18 @@ bool NeedsNoWindow(int argc, char* argv[]) {
     return false;
 }
 
+// Without a GPU render node, OpenGL on Linux can only be Mesa's software rasterizer. Qt Quick's own software
+// renderer then draws the same window for a fraction of the CPU and memory: it repaints only what changed and
+// loads no shader compiler. The particles of the auto-fight need OpenGL; the overlay has its own glow without.
+bool OpenGlIsSoftwareOnly() {
+#ifdef Q_OS_LINUX
+    if (qEnvironmentVariableIsSet("LIBGL_ALWAYS_SOFTWARE")) return true;
+    return QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+#else
+    return false;
+#endif
+}
+
 QString DefaultContentDir() {
     const QString besideBinary = QCoreApplication::applicationDirPath() + "/../share/brackwyn/content";
     if (QDir(besideBinary).exists()) return QDir(besideBinary).canonicalPath();
@@ -51,7 +63,10 @@ int main(int argc, char* argv[]) {
         return kNoDisplayExitCode;
     }
     if (noDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) {
+    // A backend chosen in the environment is kept.
+    const bool backendChosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen") ||
+        (!backendChosen && OpenGlIsSoftwareOnly())) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     QGuiApplication app(argc, argv);
