@@ -89,8 +89,8 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("Write a PNG of the settled window to FILE and quit."),
                                   QStringLiteral("FILE"));
     QCommandLineOption screen(QStringLiteral("screen"),
-                              QStringLiteral("With --screenshot: open MENU first (start, monsters, fight, quests, eq, "
-                                             "shop, blacksmith, settings, shaman, info)."),
+                              QStringLiteral("Open MENU first (start, monsters, fight, quests, eq, shop, blacksmith, "
+                                             "settings, shaman, info); with --screenshot, capture it."),
                               QStringLiteral("MENU"));
     QCommandLineOption dismissTerms(QStringLiteral("accept-terms"),
                                     QStringLiteral("Accept the terms of service at start (for captures)."));
@@ -102,7 +102,9 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("Print \"first frame\" once the window is first drawn, then quit "
                                                  "(for timing start-up)."));
     QCommandLineOption visitScreens(QStringLiteral("visit-screens"),
-                                    QStringLiteral("Open every menu in turn, then quit (for measuring memory)."));
+                                    QStringLiteral("Open every screen, popup, the auto-fight overlay and the mini-game in "
+                                                   "turn, printing each tap's time to the first frame that "
+                                                   "moves, then quit (for measuring)."));
     QCommandLineOption autoplay(QStringLiteral("autoplay"),
                                 QStringLiteral("Test option: a scripted player seeded with SEED plays auto-fights, "
                                                "the shop, the equipment, the blacksmith and the ruins."),
