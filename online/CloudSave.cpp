@@ -5,12 +5,12 @@
 
 #include "core/ExperienceController.h"
 #include "core/GameManager.h"
+#include "core/PlayerMessages.h"
 #include "core/StatsController.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
 #include "platform/PhraseTable.h"
 #include "ui/InfoController.h"
-#include "ui/MenuController.h"
 
 namespace {
 constexpr std::int32_t kTaskStarted = 1;
@@ -35,7 +35,7 @@ std::string CloudSave::BytesToString(const std::vector<std::uint8_t>& bytes) { r
 
 std::string CloudSave::Phrase(const char* key) { return n_.phrases.Text(key); }
 
-void CloudSave::Show(const std::string& text) { n_.menuController.ShowInfoPopup(text); }
+void CloudSave::Show(const std::string& text) { n_.messages.ShowInfoPopup(text); }
 
 void CloudSave::AskForSignIn() {
     n_.gameManager.SignInGoogleGames(false);
@@ -193,11 +193,9 @@ bool CloudSave::IsBetterThanLocal(const SaveObject& record) {
 }
 
 void CloudSave::OfferRestore(const SaveObject& record) {
-    n_.menuController.ShowDialogPopup(
+    n_.messages.ShowDialogPopup(
         FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {static_cast<std::int64_t>(record.level), record.gold}),
-        Phrase("YES"));
-    n_.dialogPopupBtn.RemoveAllListeners();
-    n_.dialogPopupBtn.AddListener([this, record] { Restore(record); });
+        Phrase("YES"), [this, record] { Restore(record); });
 }
 
 void CloudSave::Restore(const SaveObject& r) {
@@ -224,7 +222,7 @@ void CloudSave::Restore(const SaveObject& r) {
         s.SetCurrentTaskItem(r.taskItem);
         s.SetCurrentTaskItemLevel(r.taskItemLevel);
     }
-    n_.menuController.HideDialogPopup();
+    n_.messages.HideDialogPopup();
     n_.gameManager.RefreshStats();
     n_.infoController.UpdateInformations();
     Show(Phrase("CLOUD_SAVE_RESTORED"));

@@ -19,7 +19,7 @@
 class GameManager;
 class InfoController;
 class Items;
-class MenuController;
+class PlayerMessages;
 class PhraseTable;
 class StatsController;
 
@@ -38,9 +38,8 @@ public:
         StatsController& stats;
         Items& items;
         GameManager& gameManager;
-        MenuController& menuController;
+        PlayerMessages& messages;
         InfoController& infoController;
-        Button& dialogPopupBtn;
     };
     using AfterLoadAction = std::function<void(const std::string&)>;
 

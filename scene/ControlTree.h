@@ -42,6 +42,9 @@ inline constexpr std::array<ScreenInfo, 10> kScreens = {{
     {"InfoGUI", "info", "start"},
 }};
 
+// The volume sliders run in whole percent.
+inline constexpr int kVolumeSliderMax = 100;
+
 class ControlTree {
 public:
     explicit ControlTree(Scheduler& scheduler);

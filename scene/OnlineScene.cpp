@@ -4,8 +4,7 @@
 
 OnlineScene::OnlineScene(Scene& scene)
     : cloudSave({scene.host.services, scene.host.store, scene.host.scheduler, scene.phrases, scene.statsController, scene.items,
-                 scene.gameManager, scene.menuController, scene.infoController,
-                 scene.controls.As<Button>("DialogPopup/DialogPopupBtn")}),
+                 scene.gameManager, scene.menuController, scene.infoController}),
       sync(scene.host.services, scene.content.ids, scene.statsController, scene.experienceController, scene.items),
       signIn(scene.host.services, scene.host.scheduler, scene.menuController, cloudSave, sync) {
     BindControls(scene);

@@ -12,6 +12,7 @@
 #include "items/Items.h"
 #include "platform/PhraseTable.h"
 #include "platform/Random.h"
+#include "platform/SoundEffects.h"
 #include "platform/Tween.h"
 #include "scene/CombatScene.h"
 #include "scene/ControlTree.h"
@@ -19,6 +20,7 @@
 #include "scene/OnlineScene.h"
 #include "scene/GameContent.h"
 #include "ui/CurrentMenuController.h"
+#include "ui/DisplaySettings.h"
 #include "ui/InfoController.h"
 #include "ui/LanguageDropdown.h"
 #include "ui/MenuController.h"
@@ -31,6 +33,7 @@ struct HostServices {
     Random& random;
     Scheduler& scheduler;
     MusicPlayer& music;
+    SoundEffects& sounds;
     AppServices& app;
     AnalyticsClient& analytics;
     GameServicesClient& services;
@@ -58,6 +61,7 @@ public:
     Items items;
     Monsters monsters;
     MenuController menuController;
+    DisplaySettings displaySettings;
     SettingsController settingsController;
     SettingsMenu settingsMenu;
     LanguageDropdown languageDropdown;
@@ -70,6 +74,9 @@ public:
 
 private:
     MenuController::Scene MenuScene();
+    GameManager::Neighbours DriverNeighbours();
     void CreateCurrentMenuControllers();
     void BindStaticControls();
+    void BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)(),
+                          void (SettingsController::*write)(std::int32_t));
 };

@@ -122,9 +122,12 @@ void MenuController::ShowInfoPopup(const std::string& text) {
 
 void MenuController::HideInfoPopup() { scene_.InfoPopup->SetShown(false); }
 
-void MenuController::ShowDialogPopup(const std::string& text, const std::string& btnText) {
+void MenuController::ShowDialogPopup(const std::string& text, const std::string& btnText,
+                                     std::function<void()> action) {
     scene_.DialogPopupText->SetText(text);
     scene_.DialogPopupBtnText->SetText(btnText);
+    scene_.DialogPopupBtn->RemoveAllListeners();
+    scene_.DialogPopupBtn->AddListener(std::move(action));
     scene_.DialogPopup->SetShown(true);
 }
 

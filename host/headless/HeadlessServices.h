@@ -16,6 +16,7 @@
 #include "platform/GameServicesClient.h"
 #include "platform/MusicPlayer.h"
 #include "platform/Scheduler.h"
+#include "platform/SoundEffects.h"
 
 class ScriptedClock : public Clock {
 public:
@@ -83,6 +84,21 @@ private:
     std::string track_;
     bool playing_ = false;
     double endsAt_ = 0;
+    float volume_ = 1.0f;
+};
+
+// Records every effect that would be heard: nothing while the volume is 0.
+class RecordingSoundEffects : public SoundEffects {
+public:
+    void Play(SoundEffect effect) override {
+        if (volume_ > 0.0f) played.push_back(effect);
+    }
+    void SetVolume(float volume) override { volume_ = volume; }
+    float Volume() const override { return volume_; }
+
+    std::vector<SoundEffect> played;
+
+private:
     float volume_ = 1.0f;
 };
 

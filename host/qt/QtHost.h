@@ -25,6 +25,7 @@
 #include "host/qt/ScreenTour.h"
 #include "host/qt/QtAppServices.h"
 #include "host/qt/QtMusicPlayer.h"
+#include "host/qt/QtSoundEffects.h"
 #include "host/qt/ServicesBridge.h"
 
 struct HostOptions {
@@ -95,6 +96,7 @@ private:
     StdRandom random_;
     Scheduler scheduler_;
     std::unique_ptr<QtMusicPlayer> music_;
+    std::unique_ptr<QtSoundEffects> sounds_;
     QtAppServices app_;
     std::unique_ptr<GameServicesClient> services_;
     std::unique_ptr<ServicesBridge> servicesBridge_;
