@@ -13,7 +13,8 @@ ItemScreenNeighbours NeighboursOf(Scene& scene) {
 ItemScreens::ItemScreens(Scene& scene)
     : neighbours(NeighboursOf(scene)),
       bsMiniGame(scene.controls.At("BSMiniGame"), scene.controls.As<Slider>("BSMiniGame/slider"),
-                 scene.controls.As<Picture>("BSMiniGame/line"), scene.host.scheduler),
+                 scene.controls.As<Picture>("BSMiniGame/line"), scene.controls.As<Slider>("BSMiniGame/target"),
+                 scene.host.scheduler),
       eqStats(scene.controls.As<Label>("EQGUI/statsText"), scene.statsController, scene.phrases),
       eqBackpack(neighbours, scene.controls.As<Container>("EQGUI/backpack"), BackpackController::CurrentMenu::BP,
                  nullptr, &eqStats),

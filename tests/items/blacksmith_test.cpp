@@ -222,6 +222,8 @@ TEST_P(BlacksmithMiniGame, StoppingAtOrAboveTheLineRescuesTheItemInItsPlace) {
     const std::string offer = host.Text("DialogPopup/DialogPopupText");
     Confirm(kFailingDraw);
     EXPECT_EQ(host.At("BSMiniGame/line").AnchoredPosition(), (Vec2{0, c.lineY}));
+    // The window draws the target where the game decides, not by a formula of its own.
+    EXPECT_EQ(c.slider >= host.scene().controls.As<::Slider>("BSMiniGame/target").Value(), c.win);
     Slider().SetValue(c.slider);
     ASSERT_TRUE(host.Tap("BSMiniGame/stopBtn"));
 

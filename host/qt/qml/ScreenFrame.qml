@@ -9,8 +9,10 @@ Item {
     property string titleKey: ""
     property string backgroundName: "start"
     property bool showBars: true
+    // As the scene builds it: the start screen has no way back.
+    property bool withBack: true
     readonly property var node: Game.node(screen)
-    readonly property var backNode: node ? node.child("backBtn") : null
+    readonly property var backNode: node && withBack ? node.child("backBtn") : null
     default property alias content: body.data
 
     width: 1080

@@ -5,6 +5,7 @@ ScreenFrame {
     id: start
     screen: "StartMenuGUI"
     backgroundName: "start"
+    withBack: false
     readonly property var logo: node.child("Logo")
 
     Text {
