@@ -34,7 +34,7 @@ public:
     // Once, when the screen's component starts.
     void Start();
 
-    int ItemCount() override { return static_cast<int>(monsterList.size()); }
+    int ItemCount() const override { return static_cast<int>(monsterList.size()); }
     std::unique_ptr<Control> CreateRow(const std::string& name) override { return monsterRowTemplate_(name); }
     void BindRow(Control& row, int index) override;
     void OnMonsterTapped(std::int32_t index);

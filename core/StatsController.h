@@ -37,57 +37,57 @@ public:
     const std::int32_t hpMultiplier = kHpMultiplier;
     const std::int32_t maxEnergy = kMaxEnergy;
 
-    std::int32_t GetLevel();
+    std::int32_t GetLevel() const;
     void SetLevel(std::int32_t value);
     void AddLevel(std::int32_t value);
-    std::int64_t GetExp();
+    std::int64_t GetExp() const;
     void SetExp(std::int64_t value);
     void AddExp(std::int64_t value);
-    std::int64_t GetHp();
+    std::int64_t GetHp() const;
     void SetHp(std::int64_t value);
     void addHp(std::int64_t value);
-    std::int64_t GetMaxHp();
-    std::int32_t GetEnergy();
+    std::int64_t GetMaxHp() const;
+    std::int32_t GetEnergy() const;
     void SetEnergy(std::int32_t value);
     void AddEnergy(std::int32_t value);
-    std::int64_t GetGold();
+    std::int64_t GetGold() const;
     void SetGold(std::int64_t value);
     void AddGold(std::int64_t value);
-    std::int32_t GetAttack();
+    std::int32_t GetAttack() const;
     void SetAttack(std::int32_t value);
-    std::int32_t GetDefence();
+    std::int32_t GetDefence() const;
     void SetDefence(std::int32_t value);
-    std::int32_t GetFights();
+    std::int32_t GetFights() const;
     void SetFights(std::int32_t value);
     void AddFight();
-    std::int32_t GetRuinsDiscovered();
+    std::int32_t GetRuinsDiscovered() const;
     void SetRuinsDiscovered(std::int32_t value);
     void AddRuinDiscovered();
-    std::int32_t GetTasksCompleted();
+    std::int32_t GetTasksCompleted() const;
     void SetTasksCompleted(std::int32_t value);
     void AddTaskCompleted();
-    std::int32_t TasksInitiaded();
+    std::int32_t TasksInitiaded() const;
     void SetTasksInitiaded();
-    std::string GetCurrentTaskMonster();
+    std::string GetCurrentTaskMonster() const;
     void SetCurrentTaskMonster(const std::string& name);
-    std::int32_t GetCurrentTaskMonstersCount();
+    std::int32_t GetCurrentTaskMonstersCount() const;
     void SetCurrentTaskMonstersCount(std::int32_t value);
-    std::int32_t GetCurrentTaskKills();
+    std::int32_t GetCurrentTaskKills() const;
     void SetCurrentTaskKills(std::int32_t value);
     void AddCurrentTaskKill();
     void ResetTaskKills();
-    std::string GetCurrentTaskItem();
+    std::string GetCurrentTaskItem() const;
     void SetCurrentTaskItem(const std::string& name);
-    std::int32_t GetCurrentTaskItemLevel();
+    std::int32_t GetCurrentTaskItemLevel() const;
     void SetCurrentTaskItemLevel(std::int32_t value);
-    bool CheckTOS();
+    bool CheckTOS() const;
     void AcceptTOS(bool active);
-    bool GetHealType();
+    bool GetHealType() const;
     void ToggleHealType(bool status);
-    std::int32_t GetAutoHealValue();
+    std::int32_t GetAutoHealValue() const;
     void ChangeAutoHealValue(const std::string& text);
 
-    bool isAuthenticated() { return services_.IsAuthenticated(); }
+    bool isAuthenticated() const { return services_.IsAuthenticated(); }
     void PlayGamesUpgradeAchievment();
 
     // Computed from a level, without reading the store.

@@ -263,13 +263,13 @@ void Items::LoadEquippedInventory() {
     RefreshCurrentStats();
 }
 
-std::string Items::LoadToString(const char* file) {
+std::string Items::LoadToString(const char* file) const {
     if (auto content = files_.Read(file)) return *content;
     return EncryptorDecryptor::Encrypt(InventoryToJson({}));
 }
 
-std::string Items::LoadInventoryToString() { return LoadToString(kBackpackFile); }
-std::string Items::LoadEquippedInventoryToString() { return LoadToString(kEquippedFile); }
+std::string Items::LoadInventoryToString() const { return LoadToString(kBackpackFile); }
+std::string Items::LoadEquippedInventoryToString() const { return LoadToString(kEquippedFile); }
 
 bool Items::LoadFromString(std::vector<ItemRef>& list, const char* file, const std::string& scrambled) {
     // Checked before anything is written: a damaged copy must not replace a good file.

@@ -27,13 +27,13 @@ CloudSave::CloudSave(const Neighbours& neighbours) : n_(neighbours) {}
 
 CloudSave::~CloudSave() { n_.scheduler.Cancel(loadRoutine_); }
 
-bool CloudSave::isAuthenticated() { return n_.stats.isAuthenticated(); }
+bool CloudSave::isAuthenticated() const { return n_.stats.isAuthenticated(); }
 
 std::vector<std::uint8_t> CloudSave::StringToBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string CloudSave::BytesToString(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
-std::string CloudSave::Phrase(const char* key) { return n_.phrases.Text(key); }
+std::string CloudSave::Phrase(const char* key) const { return n_.phrases.Text(key); }
 
 void CloudSave::Show(const std::string& text) { n_.messages.ShowInfoPopup(text); }
 
@@ -42,7 +42,7 @@ void CloudSave::AskForSignIn() {
     Show(Phrase("GOOGLEPLAY_LOGIN_FAILED"));
 }
 
-SaveObject CloudSave::CurrentState() {
+SaveObject CloudSave::CurrentState() const {
     StatsController& s = n_.stats;
     return SaveObject{n_.items.LoadInventoryToString(),
                       n_.items.LoadEquippedInventoryToString(),
@@ -186,7 +186,7 @@ bool CloudSave::IsRestorable(const SaveObject& record) const {
            Items::ParseScrambled(record.backpack).has_value() && Items::ParseScrambled(record.equipped).has_value();
 }
 
-bool CloudSave::IsBetterThanLocal(const SaveObject& record) {
+bool CloudSave::IsBetterThanLocal(const SaveObject& record) const {
     const std::int32_t level = n_.stats.GetLevel();
     if (record.level != level) return record.level > level;
     return record.exp > n_.stats.GetExp() || record.fights > n_.stats.GetFights();

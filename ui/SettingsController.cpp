@@ -5,7 +5,7 @@ constexpr const char* kGlobalSound = "GlobalSound";
 constexpr std::int32_t kSoundOn = 1;
 }
 
-bool SettingsController::GetSoundStatus() { return prefs_.ReadPlainInt(kGlobalSound, kSoundOn) == kSoundOn; }
+bool SettingsController::GetSoundStatus() const { return prefs_.ReadPlainInt(kGlobalSound, kSoundOn) == kSoundOn; }
 
 void SettingsController::InitSound() { music_.SetMasterVolume(GetSoundStatus() ? 1.0f : 0.0f); }
 

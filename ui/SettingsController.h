@@ -9,7 +9,7 @@ class SettingsController {
 public:
     SettingsController(PreferenceStore& store, MusicPlayer& music, AnalyticsClient& analytics)
         : prefs_(store), music_(music), analytics_(analytics) {}
-    bool GetSoundStatus();
+    bool GetSoundStatus() const;
     void InitSound();
     void InitSettings(bool status);
     void ToggleSound(bool status);
