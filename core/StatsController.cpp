@@ -20,7 +20,7 @@ constexpr const char* kDefence = "Defence";
 constexpr const char* kFights = "StatsFights";
 constexpr const char* kRuins = "StatsRuins";
 constexpr const char* kTasksCompleted = "TasksCompleted";
-constexpr const char* kTasksInitiaded = "TasksInitiaded";
+constexpr const char* kTasksInitiated = "TasksInitiaded";
 constexpr const char* kTaskMonster = "CurrentTaskMonster";
 constexpr const char* kTaskMonstersCount = "CurrentTaskMonstersCount";
 constexpr const char* kTaskKills = "CurrentTaskKills";
@@ -88,7 +88,7 @@ void StatsController::AddExp(std::int64_t value) {
 
 std::int64_t StatsController::GetHp() const { return prefs_.ReadInt64(Keys::kHealth, Defaults::kHealth); }
 void StatsController::SetHp(std::int64_t value) { prefs_.WriteInt64(Keys::kHealth, value); }
-void StatsController::addHp(std::int64_t value) { prefs_.WriteInt64(Keys::kHealth, AddSaturated(GetHp(), value)); }
+void StatsController::AddHp(std::int64_t value) { prefs_.WriteInt64(Keys::kHealth, AddSaturated(GetHp(), value)); }
 
 std::int64_t StatsController::MaxHpForLevel(std::int32_t level) {
     const float factor = level >= kFullHealthFactorLevel ? 1.0f : kLowLevelHealthFactor;
@@ -154,8 +154,8 @@ void StatsController::AddTaskCompleted() {
     ReportScore(tasks, ids_.leaderboard_total_tasks_completed);
 }
 
-std::int32_t StatsController::TasksInitiaded() const { return prefs_.ReadInt32(Keys::kTasksInitiaded, 0); }
-void StatsController::SetTasksInitiaded() { prefs_.WriteInt32(Keys::kTasksInitiaded, 1); }
+std::int32_t StatsController::TasksInitiated() const { return prefs_.ReadInt32(Keys::kTasksInitiated, 0); }
+void StatsController::SetTasksInitiated() { prefs_.WriteInt32(Keys::kTasksInitiated, 1); }
 
 std::string StatsController::GetCurrentTaskMonster() const {
     return prefs_.ReadString(Keys::kTaskMonster, Defaults::kTaskMonster);
@@ -216,7 +216,7 @@ void StatsController::ShowHealType(bool energy) {
     if (n_.healTypeEnergy != nullptr) n_.healTypeEnergy->SetShown(energy);
 }
 
-void StatsController::PlayGamesUpgradeAchievment() {
+void StatsController::PlayGamesUpgradeAchievement() {
     services_.ReportProgress(ids_.achievement_upgrade_item, kFullProgress);
 }
 

@@ -45,7 +45,7 @@ public:
     void AddExp(std::int64_t value);
     std::int64_t GetHp() const;
     void SetHp(std::int64_t value);
-    void addHp(std::int64_t value);
+    void AddHp(std::int64_t value);
     std::int64_t GetMaxHp() const;
     std::int32_t GetEnergy() const;
     void SetEnergy(std::int32_t value);
@@ -66,8 +66,8 @@ public:
     std::int32_t GetTasksCompleted() const;
     void SetTasksCompleted(std::int32_t value);
     void AddTaskCompleted();
-    std::int32_t TasksInitiaded() const;
-    void SetTasksInitiaded();
+    std::int32_t TasksInitiated() const;
+    void SetTasksInitiated();
     std::string GetCurrentTaskMonster() const;
     void SetCurrentTaskMonster(const std::string& name);
     std::int32_t GetCurrentTaskMonstersCount() const;
@@ -88,7 +88,7 @@ public:
     void ChangeAutoHealValue(const std::string& text);
 
     bool isAuthenticated() const { return services_.IsAuthenticated(); }
-    void PlayGamesUpgradeAchievment();
+    void PlayGamesUpgradeAchievement();
 
     // Computed from a level, without reading the store.
     static std::int64_t MaxHpForLevel(std::int32_t level);

@@ -151,7 +151,7 @@ void Items::UpgradeItem(std::int32_t index, std::int32_t level, std::int32_t att
     if (!item) return;
     Upgrade(*item, level, attack, deff, price);
     SaveInventory();
-    stats_.PlayGamesUpgradeAchievment();
+    stats_.PlayGamesUpgradeAchievement();
 }
 
 void Items::UpgradeItemEq(std::int32_t index, std::int32_t level, std::int32_t attack, std::int32_t deff,
@@ -160,7 +160,7 @@ void Items::UpgradeItemEq(std::int32_t index, std::int32_t level, std::int32_t a
     if (!item) return;
     Upgrade(*item, level, attack, deff, price);
     SaveEquippedInventory();
-    stats_.PlayGamesUpgradeAchievment();
+    stats_.PlayGamesUpgradeAchievement();
 }
 
 void Items::EquipItem(std::int32_t index) {

@@ -56,7 +56,7 @@ SaveObject CloudSave::CurrentState() const {
                       s.GetTasksCompleted(),
                       s.GetAttack(),
                       s.GetDefence(),
-                      s.TasksInitiaded(),
+                      s.TasksInitiated(),
                       s.GetCurrentTaskKills(),
                       s.GetCurrentTaskMonstersCount(),
                       s.GetCurrentTaskMonster(),
@@ -214,7 +214,7 @@ void CloudSave::Restore(const SaveObject& r) {
         s.SetRuinsDiscovered(r.ruins);
         s.SetAttack(AttackBonusFor(r.atk, r.level));
         s.SetDefence(r.def);
-        if (r.taskInit == kTaskStarted) s.SetTasksInitiaded();
+        if (r.taskInit == kTaskStarted) s.SetTasksInitiated();
         s.SetTasksCompleted(r.tasks);
         s.SetCurrentTaskKills(r.taskKills);
         s.SetCurrentTaskMonster(r.taskMonster);
@@ -224,6 +224,6 @@ void CloudSave::Restore(const SaveObject& r) {
     }
     n_.messages.HideDialogPopup();
     n_.gameManager.RefreshStats();
-    n_.infoController.UpdateInformations();
+    n_.infoController.UpdateInformation();
     Show(Phrase("CLOUD_SAVE_RESTORED"));
 }

@@ -41,7 +41,7 @@ void PlayGamesSignIn::SyncPlayGames() {
 
 void PlayGamesSignIn::SilentAutoSave() { cloudSave_.SaveGameToCloud(false); }
 
-void PlayGamesSignIn::ShowPlayAchievments() {
+void PlayGamesSignIn::ShowPlayAchievements() {
     ShowOrRetry([this] { services_.ShowAchievementsUI(); });
 }
 

@@ -27,7 +27,7 @@ public:
     void PlayGamesLogout();
     void SyncPlayGames();
     void SilentAutoSave();
-    void ShowPlayAchievments();
+    void ShowPlayAchievements();
     void ShowPlayLeaderboards();
 
 private:

@@ -18,6 +18,6 @@ void OnlineScene::BindControls(Scene& scene) {
     bind("SettingsGUI/playGamesLogout", [this] { signIn.PlayGamesLogout(); });
     bind("SettingsGUI/cloudSaveBtn", [this] { cloudSave.SaveGameToCloud(true); });
     bind("SettingsGUI/cloudLoadBtn", [this] { cloudSave.LoadGameFromCloud(true); });
-    bind("SettingsGUI/achievementsBtn", [this] { signIn.ShowPlayAchievments(); });
+    bind("SettingsGUI/achievementsBtn", [this] { signIn.ShowPlayAchievements(); });
     bind("SettingsGUI/leaderboardsBtn", [this] { signIn.ShowPlayLeaderboards(); });
 }

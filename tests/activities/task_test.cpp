@@ -17,7 +17,7 @@ protected:
     // A task whose kills are done, asking for the short sword at level 3.
     void GiveTask(std::int32_t level, std::int32_t kills = 10) {
         stats().SetLevel(level);
-        stats().SetTasksInitiaded();
+        stats().SetTasksInitiated();
         stats().SetCurrentTaskMonster("Rat");
         stats().SetCurrentTaskMonstersCount(10);
         stats().SetCurrentTaskKills(kills);
@@ -33,7 +33,7 @@ protected:
 TEST_F(Tasks, FirstVisitCreatesATaskFromTheDrawsAndShowsIt) {
     host.random.QueueInts({20, 7, 0});
     OpenMenu("quests");
-    EXPECT_EQ(stats().TasksInitiaded(), 1);
+    EXPECT_EQ(stats().TasksInitiated(), 1);
     EXPECT_EQ(stats().GetCurrentTaskMonstersCount(), 20);
     EXPECT_EQ(stats().GetCurrentTaskItemLevel(), 7);
     EXPECT_EQ(stats().GetCurrentTaskItem(), "Short sword");

@@ -286,7 +286,7 @@ TEST_F(CloudSaveTest, RestoreSetsEveryValueAndTheTotalAttack) {
     EXPECT_EQ(stats().GetRuinsDiscovered(), 4);
     EXPECT_EQ(stats().GetTasksCompleted(), 6);
     EXPECT_EQ(stats().GetDefence(), 17);
-    EXPECT_EQ(stats().TasksInitiaded(), 1);
+    EXPECT_EQ(stats().TasksInitiated(), 1);
     EXPECT_EQ(stats().GetCurrentTaskKills(), 3);
     EXPECT_EQ(stats().GetCurrentTaskMonstersCount(), 40);
     EXPECT_EQ(stats().GetCurrentTaskMonster(), "Bandit");
@@ -312,14 +312,14 @@ TEST_F(CloudSaveTest, RestoredValuesReachTheDiskInOneCommit) {
 }
 
 TEST_F(CloudSaveTest, RecordWithTasksNotStartedKeepsTheLocalTaskFlag) {
-    stats().SetTasksInitiaded();
+    stats().SetTasksInitiated();
     SaveObject record = Record(30, 0, 0);
     record.taskInit = 0;
     PutInSlot(record);
     LoadForced();
     ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn"));
     EXPECT_EQ(stats().GetLevel(), 30);
-    EXPECT_EQ(stats().TasksInitiaded(), 1);
+    EXPECT_EQ(stats().TasksInitiated(), 1);
 }
 
 TEST_F(CloudSaveTest, NothingChangesUntilTheRestoreIsConfirmed) {
