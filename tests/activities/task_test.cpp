@@ -74,6 +74,8 @@ struct BracketCase {
     TaskController::Bracket expected;
 };
 
+void PrintTo(const BracketCase& c, std::ostream* os) { *os << c.name; }
+
 class TaskBracket : public ::testing::TestWithParam<BracketCase> {};
 
 TEST_P(TaskBracket, DrawsKillsAndItemLevelFromTheLevelsBand) {
@@ -97,6 +99,8 @@ struct RewardCase {
     std::int64_t nextLevelExperience;
     std::int64_t reward;
 };
+
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class TaskReward : public ::testing::TestWithParam<RewardCase> {};
 
@@ -160,6 +164,8 @@ struct UnfinishedCase {
     std::int32_t kills;
     std::int32_t itemLevel;
 };
+
+void PrintTo(const UnfinishedCase& c, std::ostream* os) { *os << c.name; }
 
 class UnfinishedTask : public Tasks, public ::testing::WithParamInterface<UnfinishedCase> {};
 

@@ -72,6 +72,8 @@ struct MaxHpCase {
     std::int64_t maxHp;
 };
 
+void PrintTo(const MaxHpCase& c, std::ostream* os) { *os << "level " << c.level << " has " << c.maxHp << " health"; }
+
 class MaxHealth : public ::testing::TestWithParam<MaxHpCase> {};
 
 TEST_P(MaxHealth, FollowsTheSinglePrecisionFormula) {
@@ -113,6 +115,8 @@ struct AutoHealCase {
     std::int32_t stored;
     bool logged;
 };
+
+void PrintTo(const AutoHealCase& c, std::ostream* os) { *os << c.name; }
 
 class AutoHealInput : public TestGame, public ::testing::WithParamInterface<AutoHealCase> {};
 

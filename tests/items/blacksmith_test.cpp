@@ -65,6 +65,8 @@ struct OfferCase {
     std::int32_t newDeff;
 };
 
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+
 class BlacksmithOffer : public Blacksmith, public ::testing::WithParamInterface<OfferCase> {};
 
 TEST_P(BlacksmithOffer, ChargesTheCostAndWritesTheNextLevelsValues) {
@@ -105,6 +107,8 @@ struct ChanceCase {
     std::int32_t draw;
     bool fails;
 };
+
+void PrintTo(const ChanceCase& c, std::ostream* os) { *os << c.name; }
 
 class BlacksmithChance : public Blacksmith, public ::testing::WithParamInterface<ChanceCase> {};
 
@@ -208,6 +212,8 @@ struct MiniGameCase {
     float lineY;
     bool win;
 };
+
+void PrintTo(const MiniGameCase& c, std::ostream* os) { *os << c.name; }
 
 class BlacksmithMiniGame : public Blacksmith, public ::testing::WithParamInterface<MiniGameCase> {};
 

@@ -125,6 +125,8 @@ struct LevelCase {
     bool equips;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
 class EquipLevel : public EquipmentScreen, public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(EquipLevel, EquipsFromTheItemsMinimumLevelOn) {
@@ -149,6 +151,8 @@ struct UnequipCase {
     std::size_t backpackItems;
     bool unequips;
 };
+
+void PrintTo(const UnequipCase& c, std::ostream* os) { *os << c.name; }
 
 class Unequip : public EquipmentScreen, public ::testing::WithParamInterface<UnequipCase> {};
 
@@ -186,6 +190,8 @@ struct SellCase {
     std::int64_t price;
     std::int64_t paid;
 };
+
+void PrintTo(const SellCase& c, std::ostream* os) { *os << c.name; }
 
 class Selling : public EquipmentScreen, public ::testing::WithParamInterface<SellCase> {};
 

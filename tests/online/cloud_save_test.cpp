@@ -98,6 +98,8 @@ struct FaultCase {
     const char* prefix;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class CloudSaveFaults : public CloudSaveTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(CloudSaveFaults, ForcedShowsThePrefixAndStatusSilentShowsNothing) {
@@ -157,6 +159,8 @@ struct EvaluationCase {
     bool offered;
 };
 
+void PrintTo(const EvaluationCase& c, std::ostream* os) { *os << c.name; }
+
 class Evaluation : public CloudSaveTest, public ::testing::WithParamInterface<EvaluationCase> {};
 
 TEST_P(Evaluation, OffersOnlyARecordAheadOfTheLocalState) {
@@ -203,6 +207,8 @@ struct DamagedCase {
     const char* name;
     std::string text;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedRecord : public CloudSaveTest, public ::testing::WithParamInterface<DamagedCase> {};
 

@@ -10,6 +10,8 @@ struct PercentCase {
     double percent;
 };
 
+void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.name; }
+
 class Percentages : public ::testing::TestWithParam<PercentCase> {};
 
 TEST_P(Percentages, RoundHalfToEvenAndCapAtOneHundred) {
