@@ -10,6 +10,7 @@
 
 #include "combat/MonsterButtonController.h"
 #include "combat/Monsters.h"
+#include "core/PlayerMessages.h"
 #include "platform/RecyclingList.h"
 
 class FightController;
@@ -24,6 +25,7 @@ public:
     using RowTemplate = std::function<std::unique_ptr<MonsterButtonController>(const std::string& name)>;
     struct Neighbours {
         MenuController& menuController;
+        PlayerMessages& messages;
         StatsController& statsController;
         FightController& fightController;
         Monsters& monsters;

@@ -30,8 +30,8 @@ ItemScreens::ItemScreens(Scene& scene)
                       scene.monsters, scene.phrases, scene.host.analytics, scene.host.random},
                      scene.controls.As<Label>("QuestsGUI/taskInfo"), scene.controls.As<Label>("QuestsGUI/completedTasks"),
                      scene.controls.As<ItemSlot>("QuestsGUI/previewItem")),
-      ruinsController({scene.gameManager, scene.menuController, scene.statsController, taskController, scene.items,
-                       scene.phrases, scene.host.analytics, scene.host.random},
+      ruinsController({scene.gameManager, scene.menuController, scene.menuController, scene.statsController, taskController,
+                       scene.items, scene.phrases, scene.host.analytics, scene.host.random},
                       scene.controls.As<Button>("QuestsGUI/ruinsBtn")) {
     eqBackpack.Wire(eqEquipped);
     blacksmithBackpack.Wire(blacksmithEquipped);
