@@ -35,7 +35,7 @@ void RuinsController::UpgradeStep(Item& item) {
 void RuinsController::EnterRuins() {
     StatsController& stats = n_.statsController;
     if (stats.GetEnergy() < kEnergyCost) {
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("RUINS_LOWENERGY"));
+        n_.messages.ShowInfoPopup(n_.phrases.Text("RUINS_LOWENERGY"));
         return;
     }
     if (stats.GetHp() <= 0) {
@@ -60,7 +60,7 @@ void RuinsController::EnterRuins() {
         if (find < kItemBelow) message += FindItem(level);
     }
     n_.analytics.LogEvent("enter_ruins", {{"player_lvl", static_cast<std::int64_t>(level)}});
-    n_.menuController.ShowInfoPopup(message);
+    n_.messages.ShowInfoPopup(message);
     stats.AddEnergy(-kEnergyCost);
     stats.AddRuinDiscovered();
     n_.gameManager.RefreshStats();

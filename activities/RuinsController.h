@@ -4,6 +4,7 @@
 // screen also brings the task panel up to date.
 #include <cstdint>
 
+#include "core/PlayerMessages.h"
 #include "items/Item.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Control.h"
@@ -32,6 +33,7 @@ public:
     struct Neighbours {
         GameManager& gameManager;
         MenuController& menuController;
+        PlayerMessages& messages;
         StatsController& statsController;
         TaskController& taskController;
         Items& items;

@@ -13,8 +13,8 @@
 
 class MemoryDataFiles : public DataFiles {
 public:
-    bool Exists(const std::string& name) override { return files.count(name) > 0; }
-    std::optional<std::string> Read(const std::string& name) override {
+    bool Exists(const std::string& name) const override { return files.count(name) > 0; }
+    std::optional<std::string> Read(const std::string& name) const override {
         auto found = files.find(name);
         if (found == files.end()) return std::nullopt;
         return found->second;

@@ -24,9 +24,9 @@ ItemSlot* BackpackController::SlotAt(std::int32_t position) const {
 void BackpackController::RefreshInventory() {
     const std::vector<ItemRef>& inventory = n_.items.GetInventory();
     if (currentMenu_ == CurrentMenu::BP && eqStats_ != nullptr) eqStats_->RefreshStats();
-    while (backpackContainer_.Count() < static_cast<std::size_t>(maxChilds)) backpackContainer_.Instantiate();
+    while (backpackContainer_.Count() < static_cast<std::size_t>(maxChildren)) backpackContainer_.Instantiate();
 
-    const auto shown = static_cast<std::int32_t>(std::min<std::size_t>(inventory.size(), maxChilds));
+    const auto shown = static_cast<std::int32_t>(std::min<std::size_t>(inventory.size(), maxChildren));
     for (std::int32_t p = 0; p < shown; ++p) {
         ItemSlot* slot = SlotAt(p);
         if (slot == nullptr) continue;
@@ -37,7 +37,7 @@ void BackpackController::RefreshInventory() {
         slot->RemoveAllListeners();
         slot->AddListener([this, p, item] { Tap(p, item); });
     }
-    for (std::int32_t p = shown; p < maxChilds; ++p) {
+    for (std::int32_t p = shown; p < maxChildren; ++p) {
         ItemSlot* slot = SlotAt(p);
         if (slot == nullptr) continue;
         slot->RemoveAllListeners();

@@ -151,7 +151,7 @@ void Items::UpgradeItem(std::int32_t index, std::int32_t level, std::int32_t att
     if (!item) return;
     Upgrade(*item, level, attack, deff, price);
     SaveInventory();
-    stats_.PlayGamesUpgradeAchievment();
+    stats_.PlayGamesUpgradeAchievement();
 }
 
 void Items::UpgradeItemEq(std::int32_t index, std::int32_t level, std::int32_t attack, std::int32_t deff,
@@ -160,7 +160,7 @@ void Items::UpgradeItemEq(std::int32_t index, std::int32_t level, std::int32_t a
     if (!item) return;
     Upgrade(*item, level, attack, deff, price);
     SaveEquippedInventory();
-    stats_.PlayGamesUpgradeAchievment();
+    stats_.PlayGamesUpgradeAchievement();
 }
 
 void Items::EquipItem(std::int32_t index) {
@@ -263,13 +263,13 @@ void Items::LoadEquippedInventory() {
     RefreshCurrentStats();
 }
 
-std::string Items::LoadToString(const char* file) {
+std::string Items::LoadToString(const char* file) const {
     if (auto content = files_.Read(file)) return *content;
     return EncryptorDecryptor::Encrypt(InventoryToJson({}));
 }
 
-std::string Items::LoadInventoryToString() { return LoadToString(kBackpackFile); }
-std::string Items::LoadEquippedInventoryToString() { return LoadToString(kEquippedFile); }
+std::string Items::LoadInventoryToString() const { return LoadToString(kBackpackFile); }
+std::string Items::LoadEquippedInventoryToString() const { return LoadToString(kEquippedFile); }
 
 bool Items::LoadFromString(std::vector<ItemRef>& list, const char* file, const std::string& scrambled) {
     // Checked before anything is written: a damaged copy must not replace a good file.

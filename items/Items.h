@@ -64,8 +64,8 @@ public:
     // Also finishes a move between the lists that an earlier run left half written.
     void LoadInventory();
     void LoadEquippedInventory();
-    std::string LoadInventoryToString();
-    std::string LoadEquippedInventoryToString();
+    std::string LoadInventoryToString() const;
+    std::string LoadEquippedInventoryToString() const;
     // False, with the file and the list unchanged, when the text is not an inventory or cannot be stored.
     bool LoadInventoryFromString(const std::string& scrambled);
     bool LoadEquippedInventoryFromString(const std::string& scrambled);
@@ -79,7 +79,7 @@ private:
     void FinishInterruptedMove();
     void Load(std::vector<ItemRef>& list, const char* file);
     bool LoadFromString(std::vector<ItemRef>& list, const char* file, const std::string& scrambled);
-    std::string LoadToString(const char* file);
+    std::string LoadToString(const char* file) const;
     static void Upgrade(Item& item, std::int32_t level, std::int32_t attack, std::int32_t deff, std::int64_t price);
 
     ItemList itemList_;

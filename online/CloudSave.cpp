@@ -29,13 +29,13 @@ CloudSave::CloudSave(const Neighbours& neighbours) : n_(neighbours) {}
 
 CloudSave::~CloudSave() { n_.scheduler.Cancel(loadRoutine_); }
 
-bool CloudSave::isAuthenticated() { return n_.stats.isAuthenticated(); }
+bool CloudSave::isAuthenticated() const { return n_.stats.isAuthenticated(); }
 
 std::vector<std::uint8_t> CloudSave::StringToBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string CloudSave::BytesToString(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
-std::string CloudSave::Phrase(const char* key) { return n_.phrases.Text(key); }
+std::string CloudSave::Phrase(const char* key) const { return n_.phrases.Text(key); }
 
 void CloudSave::Show(const std::string& text) { n_.messages.ShowInfoPopup(text); }
 
@@ -44,7 +44,7 @@ void CloudSave::AskForSignIn() {
     Show(Phrase("GOOGLEPLAY_LOGIN_FAILED"));
 }
 
-SaveObject CloudSave::CurrentState() {
+SaveObject CloudSave::CurrentState() const {
     StatsController& s = n_.stats;
     return SaveObject{n_.items.LoadInventoryToString(),
                       n_.items.LoadEquippedInventoryToString(),
@@ -58,7 +58,7 @@ SaveObject CloudSave::CurrentState() {
                       s.GetTasksCompleted(),
                       s.GetAttack(),
                       s.GetDefence(),
-                      s.TasksInitiaded(),
+                      s.TasksInitiated(),
                       s.GetCurrentTaskKills(),
                       s.GetCurrentTaskMonstersCount(),
                       s.GetCurrentTaskMonster(),
@@ -189,7 +189,7 @@ bool CloudSave::IsRestorable(const SaveObject& record) const {
            Items::ParseScrambled(record.backpack).has_value() && Items::ParseScrambled(record.equipped).has_value();
 }
 
-bool CloudSave::IsBetterThanLocal(const SaveObject& record) {
+bool CloudSave::IsBetterThanLocal(const SaveObject& record) const {
     const std::int32_t level = n_.stats.GetLevel();
     if (record.level != level) return record.level > level;
     return record.exp > n_.stats.GetExp() || record.fights > n_.stats.GetFights();
@@ -228,7 +228,7 @@ void CloudSave::Restore(const SaveObject& r) {
         s.SetRuinsDiscovered(r.ruins);
         s.SetAttack(AttackBonusFor(r.atk, r.level));
         s.SetDefence(r.def);
-        if (r.taskInit == kTaskStarted) s.SetTasksInitiaded();
+        if (r.taskInit == kTaskStarted) s.SetTasksInitiated();
         s.SetTasksCompleted(r.tasks);
         s.SetCurrentTaskKills(r.taskKills);
         s.SetCurrentTaskMonster(r.taskMonster);
@@ -238,6 +238,6 @@ void CloudSave::Restore(const SaveObject& r) {
     }
     n_.messages.HideDialogPopup();
     n_.gameManager.RefreshStats();
-    n_.infoController.UpdateInformations();
+    n_.infoController.UpdateInformation();
     Show(Phrase("CLOUD_SAVE_RESTORED"));
 }

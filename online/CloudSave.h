@@ -57,7 +57,7 @@ public:
     // Runs before a restore replaces the local state; a false answer stops the restore.
     void BeforeRestore(std::function<bool()> hook) { beforeRestore_ = std::move(hook); }
 
-    bool isAuthenticated();
+    bool isAuthenticated() const;
     // Loads wait while a save or a load talks to the client.
     bool isProcessing() const { return savesInFlight_ > 0 || loading_; }
     // The text the current load read; saves keep their own bytes.
@@ -67,7 +67,7 @@ public:
     static std::string BytesToString(const std::vector<std::uint8_t>& bytes);
 
 private:
-    SaveObject CurrentState();
+    SaveObject CurrentState() const;
     void StartLoadRoutine(bool forced, AfterLoadAction afterLoadAction);
     void OnFileOpenToSave(bool forced, SavedGameStatus status, const SavedGameHandle& handle,
                           const std::vector<std::uint8_t>& bytes);
@@ -77,12 +77,12 @@ private:
     void ProcessCloudData(const std::vector<std::uint8_t>& data);
     void Evaluate(bool forced, const std::string& data);
     bool IsRestorable(const SaveObject& record) const;
-    bool IsBetterThanLocal(const SaveObject& record);
+    bool IsBetterThanLocal(const SaveObject& record) const;
     void OfferRestore(const SaveObject& record);
     void Restore(const SaveObject& record);
     void AskForSignIn();
     void Show(const std::string& text);
-    std::string Phrase(const char* key);
+    std::string Phrase(const char* key) const;
 
     Neighbours n_;
     int savesInFlight_ = 0;

@@ -9,8 +9,8 @@
 class DataFiles {
 public:
     virtual ~DataFiles() = default;
-    virtual bool Exists(const std::string& name) = 0;
-    virtual std::optional<std::string> Read(const std::string& name) = 0;
+    virtual bool Exists(const std::string& name) const = 0;
+    virtual std::optional<std::string> Read(const std::string& name) const = 0;
     virtual bool Write(const std::string& name, const std::string& content) = 0;
     virtual void Delete(const std::string& name) = 0;
     // Keeps a damaged file for the player to recover instead of overwriting it.

@@ -11,9 +11,9 @@
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
-    virtual std::string GetString(const std::string& key, const std::string& defaultValue) = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
-    virtual std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) = 0;
+    virtual std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const = 0;
     virtual void SetInt(const std::string& key, std::int32_t value) = 0;
     virtual void DeleteAll() = 0;
 

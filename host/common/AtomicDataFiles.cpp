@@ -50,12 +50,12 @@ bool EnsureDirectory(const std::string& path, std::string& error) {
     return true;
 }
 
-bool AtomicDataFiles::Exists(const std::string& name) {
+bool AtomicDataFiles::Exists(const std::string& name) const {
     std::error_code code;
     return std::filesystem::is_regular_file(PathOf(name), code);
 }
 
-std::optional<std::string> AtomicDataFiles::Read(const std::string& name) {
+std::optional<std::string> AtomicDataFiles::Read(const std::string& name) const {
     std::error_code code;
     const auto size = std::filesystem::file_size(PathOf(name), code);
     if (code || size > kMaxFileBytes) return std::nullopt;

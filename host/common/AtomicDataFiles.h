@@ -11,8 +11,8 @@ public:
     static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
 
     explicit AtomicDataFiles(std::string directory) : directory_(std::move(directory)) {}
-    bool Exists(const std::string& name) override;
-    std::optional<std::string> Read(const std::string& name) override;
+    bool Exists(const std::string& name) const override;
+    std::optional<std::string> Read(const std::string& name) const override;
     bool Write(const std::string& name, const std::string& content) override;
     void Delete(const std::string& name) override;
     void MoveAside(const std::string& name, const std::string& newName) override;

@@ -345,14 +345,14 @@ void LocalGameServices::BindDevice(std::optional<std::int64_t> account) {
     q.Text(1, deviceId_).OptionalInt(2, account).Run();
 }
 
-std::string LocalGameServices::SignedInAccount() {
+std::string LocalGameServices::SignedInAccount() const {
     if (!account_) return {};
     Use q(sql_->selectAccountName);
     q.Int(1, *account_);
     return q.Next() ? q.TextAt(0) : std::string{};
 }
 
-std::vector<std::string> LocalGameServices::AccountNames() {
+std::vector<std::string> LocalGameServices::AccountNames() const {
     std::vector<std::string> names;
     Use q(sql_->selectAccounts);
     while (q.Next()) names.push_back(q.TextAt(0));
@@ -379,7 +379,7 @@ void LocalGameServices::ShowLeaderboardUI() {
     if (account_ && screens_ != nullptr) screens_->ShowLeaderboards();
 }
 
-std::vector<AchievementView> LocalGameServices::Achievements() {
+std::vector<AchievementView> LocalGameServices::Achievements() const {
     std::vector<AchievementView> views;
     for (const auto& entry : catalogue_.achievements) {
         AchievementView view{entry.title};
@@ -394,7 +394,7 @@ std::vector<AchievementView> LocalGameServices::Achievements() {
     return views;
 }
 
-std::vector<LeaderboardView> LocalGameServices::Leaderboards() {
+std::vector<LeaderboardView> LocalGameServices::Leaderboards() const {
     std::vector<LeaderboardView> views;
     for (const auto& entry : catalogue_.leaderboards) {
         LeaderboardView view{entry.title, {}};

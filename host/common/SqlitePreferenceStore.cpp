@@ -122,7 +122,7 @@ void SqlitePreferenceStore::EndBatch() {
     rows_.clear();
 }
 
-SqlitePreferenceStore::Row SqlitePreferenceStore::Lookup(const std::string& key) {
+SqlitePreferenceStore::Row SqlitePreferenceStore::Lookup(const std::string& key) const {
     auto found = rows_.find(key);
     if (found != rows_.end()) return found->second;
     Row row;
@@ -156,7 +156,7 @@ void SqlitePreferenceStore::Remember(const std::string& key, Row row) {
     }
 }
 
-std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
+std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
     const Row row = Lookup(key);
     return row.text ? *row.text : defaultValue;
 }
@@ -170,7 +170,7 @@ void SqlitePreferenceStore::SetString(const std::string& key, const std::string&
     Remember(key, std::move(row));
 }
 
-std::int32_t SqlitePreferenceStore::GetInt(const std::string& key, std::int32_t defaultValue) {
+std::int32_t SqlitePreferenceStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
     const Row row = Lookup(key);
     if (!row.integer || *row.integer < INT32_MIN || *row.integer > INT32_MAX) return defaultValue;
     return static_cast<std::int32_t>(*row.integer);

@@ -24,9 +24,9 @@ public:
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& path, std::string& error);
     ~SqlitePreferenceStore() override;
 
-    std::string GetString(const std::string& key, const std::string& defaultValue) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue) const override;
     void SetString(const std::string& key, const std::string& value) override;
-    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) override;
+    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const override;
     void SetInt(const std::string& key, std::int32_t value) override;
     void DeleteAll() override;
     // Whether the last write, or the last batch once it ended, reached the disk.
@@ -48,7 +48,7 @@ private:
     explicit SqlitePreferenceStore(sqlite3* db) : db_(db) {}
     bool Prepare();
     void Run(sqlite3_stmt* statement);
-    Row Lookup(const std::string& key);
+    Row Lookup(const std::string& key) const;
     void Remember(const std::string& key, Row row);
     // The value is what the file holds already: nothing to write.
     bool AlreadyHeld(const std::string& key, const Row& row);
@@ -69,5 +69,6 @@ private:
     bool batchFailed_ = false;
     bool batchWrote_ = false;
     std::int64_t commits_ = 0;
-    std::unordered_map<std::string, Row> rows_;
+    // What the file holds, as far as it was read or written; reads fill it.
+    mutable std::unordered_map<std::string, Row> rows_;
 };

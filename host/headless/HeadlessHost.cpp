@@ -99,14 +99,14 @@ bool HeadlessHost::Tap(const std::string& path) {
     return true;
 }
 
-std::string HeadlessHost::Text(const std::string& path) {
+std::string HeadlessHost::Text(const std::string& path) const {
     Control* control = scene_->controls.Root().Find(path);
     if (auto* typewriter = dynamic_cast<TypewriterLabel*>(control)) return typewriter->FullText();
     if (auto* label = dynamic_cast<Label*>(control)) return label->Text();
     return {};
 }
 
-bool HeadlessHost::IsOpen(const std::string& path) {
+bool HeadlessHost::IsOpen(const std::string& path) const {
     Control* control = scene_->controls.Root().Find(path);
     return control != nullptr && control->IsOpen();
 }

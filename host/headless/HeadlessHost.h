@@ -39,8 +39,8 @@ public:
     void Frame();
     // A tap on a button; false when it is not there, not open or not interactive.
     bool Tap(const std::string& path);
-    std::string Text(const std::string& path);
-    bool IsOpen(const std::string& path);
+    std::string Text(const std::string& path) const;
+    bool IsOpen(const std::string& path) const;
     Control& At(const std::string& path);
     void PressBack();
     void SwipeRight();

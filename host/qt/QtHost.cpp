@@ -163,7 +163,7 @@ void QtHost::UseServices(OpenedServices opened) {
 
 bool QtHost::OpenServiceScreen(const QString& name) {
     if (name == QLatin1String(ServicesBridge::kAchievementsScreen)) {
-        scene_->online->signIn.ShowPlayAchievments();
+        scene_->online->signIn.ShowPlayAchievements();
         return true;
     }
     if (name == QLatin1String(ServicesBridge::kLeaderboardsScreen)) {

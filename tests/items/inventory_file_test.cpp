@@ -70,6 +70,8 @@ struct DamagedCase {
     std::string content;
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<DamagedCase> DamagedCases() {
     return {
         {"NotBase64", "%%% not scrambled %%%"},

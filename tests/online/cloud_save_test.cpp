@@ -98,6 +98,8 @@ struct FaultCase {
     const char* prefix;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class CloudSaveFaults : public CloudSaveTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(CloudSaveFaults, ForcedShowsThePrefixAndStatusSilentShowsNothing) {
@@ -157,6 +159,8 @@ struct EvaluationCase {
     bool offered;
 };
 
+void PrintTo(const EvaluationCase& c, std::ostream* os) { *os << c.name; }
+
 class Evaluation : public CloudSaveTest, public ::testing::WithParamInterface<EvaluationCase> {};
 
 TEST_P(Evaluation, OffersOnlyARecordAheadOfTheLocalState) {
@@ -204,6 +208,8 @@ struct DamagedCase {
     const char* name;
     std::string text;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedRecord : public CloudSaveTest, public ::testing::WithParamInterface<DamagedCase> {};
 
@@ -287,7 +293,7 @@ TEST_F(CloudSaveTest, RestoreSetsEveryValueAndTheTotalAttack) {
     EXPECT_EQ(stats().GetRuinsDiscovered(), 4);
     EXPECT_EQ(stats().GetTasksCompleted(), 6);
     EXPECT_EQ(stats().GetDefence(), 17);
-    EXPECT_EQ(stats().TasksInitiaded(), 1);
+    EXPECT_EQ(stats().TasksInitiated(), 1);
     EXPECT_EQ(stats().GetCurrentTaskKills(), 3);
     EXPECT_EQ(stats().GetCurrentTaskMonstersCount(), 40);
     EXPECT_EQ(stats().GetCurrentTaskMonster(), "Bandit");
@@ -313,14 +319,14 @@ TEST_F(CloudSaveTest, RestoredValuesReachTheDiskInOneCommit) {
 }
 
 TEST_F(CloudSaveTest, RecordWithTasksNotStartedKeepsTheLocalTaskFlag) {
-    stats().SetTasksInitiaded();
+    stats().SetTasksInitiated();
     SaveObject record = Record(30, 0, 0);
     record.taskInit = 0;
     PutInSlot(record);
     LoadForced();
     ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn"));
     EXPECT_EQ(stats().GetLevel(), 30);
-    EXPECT_EQ(stats().TasksInitiaded(), 1);
+    EXPECT_EQ(stats().TasksInitiated(), 1);
 }
 
 TEST_F(CloudSaveTest, NothingChangesUntilTheRestoreIsConfirmed) {

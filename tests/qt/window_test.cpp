@@ -31,8 +31,7 @@ private slots:
     }
 
     void escapeOnTheStartScreenOpensTheExitDialog() {
-        QTest::keyClick(window_->Window(), Qt::Key_Escape);
-        QTest::qWait(WindowDriver::kSlideSettleMs);
+        window_->Back();
         QVERIFY(window_->IsOpen("ExitDialog"));
     }
 
@@ -40,7 +39,8 @@ private slots:
         QQuickWindow* window = window_->Window();
         QVERIFY(window_->Find("ServicesSignInPrompt") == nullptr);
         window_->GameScene().gameManager.SignInGoogleGames(false);
-        QVERIFY(QTest::qWaitFor([this] { return WindowDriver::IsDrawn(window_->Find("ServicesSignInPrompt")); }, 2000));
+        QTRY_VERIFY_WITH_TIMEOUT(WindowDriver::IsDrawn(window_->Find("ServicesSignInPrompt")),
+                                 WindowDriver::kSettleTimeoutMs);
         QVERIFY(window->activeFocusItem() != nullptr && window->activeFocusItem()->inherits("QQuickTextInput"));
         window_->Shoot("sign_in_prompt");
     }

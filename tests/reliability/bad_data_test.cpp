@@ -60,6 +60,8 @@ struct DamageCase {
     bool equippedKept;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
 const DamageCase kCases[] = {
     {"TruncatedStore",
      [](const fs::path& dir) { fs::resize_file(dir / kStoreFile, fs::file_size(dir / kStoreFile) / 2); }, "", false,
