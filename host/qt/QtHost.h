@@ -13,6 +13,7 @@
 
 #include "host/common/AtomicDataFiles.h"
 #include "host/common/AutoPlayer.h"
+#include "host/common/DataDirLock.h"
 #include "host/common/JsonlAnalytics.h"
 #include "host/common/LocalGameServices.h"
 #include "host/common/LocalClock.h"
@@ -82,6 +83,7 @@ private:
     void VisitScreens(std::size_t next);
 
     HostOptions options_;
+    std::unique_ptr<DataDirLock> dataDirLock_;
     std::unique_ptr<SqlitePreferenceStore> store_;
     std::unique_ptr<AtomicDataFiles> files_;
     std::unique_ptr<JsonlAnalytics> analytics_;
