@@ -30,6 +30,8 @@ public:
     static constexpr double kEnergyClockFirstTick = 1.0;
     static constexpr double kDailyRewardDelay = 3.0;
     static constexpr int kTargetFrameRate = 60;
+    // A commit survives a killed process at once and a power loss after the next sync.
+    static constexpr double kStoreSyncSeconds = 2.0;
     static constexpr const char* kBackpackFile = "Inventory.dat";
     static constexpr const char* kEquippedFile = "InventoryEquipped.dat";
 
@@ -92,6 +94,9 @@ private:
     void Update();
     void WriteLastTime();
     void RewardDay(std::int32_t streak);
+    void TellAboutSetAsideFiles();
+    // Once per spell of failing writes, until one succeeds again.
+    void WarnWhenSavesFail();
 
     Platform p_;
     ProtectedPreferences prefs_;
@@ -99,4 +104,6 @@ private:
     Neighbours n_;
     TaskHandle frameStep_ = kNoTask;
     TaskHandle energyClock_ = kNoTask;
+    TaskHandle storeSync_ = kNoTask;
+    bool warnedOfProblem_ = false;
 };

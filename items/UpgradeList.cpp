@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/StatsController.h"
+#include "items/Items.h"
 #include "platform/PhraseFormat.h"
 #include "ui/MenuController.h"
 
@@ -36,20 +37,33 @@ void UpgradeList::ConfirmUpgrade(UpgradeOffer offer) {
         return;
     }
     const std::int32_t draw = n_.random.Range(0, UpgradeOffer::kDrawRange);
-    n_.stats.AddGold(-offer.upgradePrice);
-    n_.gameManager.RefreshStats();
     const std::int32_t oldLevel = offer.item->level;
-    if (offer.Fails(draw)) {
+    const bool fails = offer.Fails(draw);
+    {
+        // The price and the item's new state, or its loss to the failed upgrade, are stored together.
+        const SaveUnit unit(n_.items.Journal());
+        n_.stats.AddGold(-offer.upgradePrice);
+        if (fails) {
+            TakeOut(offer.tempIndex);
+        } else {
+            ApplyUpgrade(offer);
+        }
+    }
+    n_.gameManager.RefreshStats();
+    if (!n_.items.Journal().LastUnitApplied()) {
+        RefreshInventory();
+        n_.menuController.HideDialogPopup();
+        return;
+    }
+    if (fails) {
         offer.LogUpgrade(n_.analytics, false);
         if (bsMiniGame_ != nullptr) StartRescue(offer, oldLevel);
-        TakeOut(offer.tempIndex);
         return;
     }
     offer.LogUpgrade(n_.analytics, true);
     n_.menuController.ShowBlacksmithStatus(FormatPhrase(
         n_.phrases.Text("BLACKSMITH_SUCCESS"), {static_cast<std::int64_t>(oldLevel),
                                                 static_cast<std::int64_t>(offer.upgradedLevel)}));
-    ApplyUpgrade(offer);
     RefreshInventory();
     UpgradeItemPopup(offer.tempIndex, offer.item);
 }

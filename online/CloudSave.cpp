@@ -202,11 +202,12 @@ void CloudSave::OfferRestore(const SaveObject& record) {
 
 void CloudSave::Restore(const SaveObject& r) {
     StatsController& s = n_.stats;
-    n_.items.LoadInventoryFromString(r.backpack);
-    n_.items.LoadEquippedInventoryFromString(r.equipped);
-    // Every restored value lands in one commit: a restore cut short keeps none of them.
+    SaveJournal& journal = n_.items.Journal();
+    // Both lists and every value are one unit: a restore cut short or refused by the disk keeps none of them.
     {
-        const PreferenceBatch batch(n_.store);
+        const SaveUnit unit(journal);
+        n_.items.LoadInventoryFromString(r.backpack);
+        n_.items.LoadEquippedInventoryFromString(r.equipped);
         s.SetLevel(r.level);
         s.SetHp(r.hp);
         s.SetEnergy(r.energy);
@@ -227,5 +228,5 @@ void CloudSave::Restore(const SaveObject& r) {
     n_.menuController.HideDialogPopup();
     n_.gameManager.RefreshStats();
     n_.infoController.UpdateInformations();
-    Show(Phrase("CLOUD_SAVE_RESTORED"));
+    Show(Phrase(journal.LastUnitApplied() ? "CLOUD_SAVE_RESTORED" : "CLOUD_RESTORE_FAILED"));
 }

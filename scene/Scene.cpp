@@ -8,7 +8,8 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
       phrases(host.store, content.languages, content.defaultLanguage),
       statsController(host.store, host.analytics, host.services, phrases, content.ids),
       experienceController(statsController, host.analytics),
-      items(content.items, statsController, host.files, host.random),
+      saves(host.store, host.files),
+      items(content.items, statsController, host.files, saves, host.random),
       monsters(content.monsters, host.random),
       menuController(MenuScene(), tween, host.swipe, host.analytics, host.app, host.services, content.links),
       settingsController(host.store, host.music, host.analytics),
@@ -122,6 +123,8 @@ void Scene::BindStaticControls() {
 }
 
 void Scene::Start() {
+    // What a unit cut short left is settled before anything reads the store or the files.
+    saves.Recover();
     // A first start writes many defaults; one commit keeps the first frame near.
     const PreferenceBatch batch(host.store);
     statsController.Start();

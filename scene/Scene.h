@@ -55,6 +55,7 @@ public:
     PhraseTable phrases;
     StatsController statsController;
     ExperienceController experienceController;
+    SaveJournal saves;
     Items items;
     Monsters monsters;
     MenuController menuController;

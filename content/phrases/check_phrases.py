@@ -58,6 +58,9 @@ PLACES = {
     "EQUIPPED_ITEMS": 0, "BLACKSMITH_HINT": 0, "MINIGAME_TITLE": 0,
     "MINIGAME_HINT": 0, "MINIGAME_STOP": 0, "SHAMAN_GREETING": 0,
     "AUTO_FIGHT_HINT": 0,
+    # saves
+    "SAVE_FAILED_DISK_FULL": 0, "SAVE_FAILED_READ_ONLY": 0, "SAVE_FAILED": 0,
+    "CLOUD_RESTORE_FAILED": 0, "DATA_SET_ASIDE": 1, "CLOUD_SAVE_REPLACE": 2,
 }
 
 # Visible-length limits (placeholders counted as 3 characters, tags
