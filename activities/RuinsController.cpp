@@ -59,10 +59,12 @@ void RuinsController::Explore(std::int32_t level, std::int32_t outcome, std::int
     std::string message;
     if (outcome < kDeathBelow) {
         stats.SetHp(0);
+        n_.sounds.Play(SoundEffect::Loss);
         message = FormatPhrase(n_.phrases.Text("RUINS_DEATH"), {});
     } else {
         message = FormatPhrase(n_.phrases.Text("RUINS_GHOST"), {GameManager::ChangeNumber(gold)});
         stats.AddGold(gold);
+        n_.sounds.Play(SoundEffect::RuinsFind);
         if (find < kItemBelow) message += FindItem(level);
     }
     n_.analytics.LogEvent("enter_ruins", {{"player_lvl", static_cast<std::int64_t>(level)}});

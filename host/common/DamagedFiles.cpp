@@ -29,7 +29,7 @@ std::string FreeName(const std::string& path) {
         }
     }
     if (highest == 0) return base;
-    char counter[8];
+    char counter[16];
     std::snprintf(counter, sizeof counter, "-%03d", highest + 1);
     return base + counter;
 }

@@ -87,11 +87,6 @@ Opened OpenDatabase(const std::string& path) {
     if (!healthy) return Fail(db, code);
     return {db, SQLITE_OK, {}};
 }
-
-bool Exists(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path, std::string& error) {

@@ -57,6 +57,7 @@ public:
     Scheduler scheduler;
     RecordingAnalytics analytics;
     HeadlessMusicPlayer music;
+    RecordingSoundEffects sounds;
     RecordingAppServices app;
     ScriptedGameServices services;
     BackKey backKey;

@@ -56,6 +56,8 @@ struct PlantedCase {
     bool pipe;
 };
 
+void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
+
 class SomethingPlanted : public DataDir, public ::testing::WithParamInterface<PlantedCase> {
 protected:
     void Plant() {

@@ -76,6 +76,8 @@ struct CrashCase {
     std::function<void(CrashGame&)> act;
 };
 
+void PrintTo(const CrashCase& c, std::ostream* out) { *out << c.name; }
+
 struct Actions {
     static void Buy(CrashGame& g) { g.TapDialogOn("shop", "ShopGUI/shopGrid", 2); }
     static void Sell(CrashGame& g) { g.TapDialogOn("shop", "ShopGUI/backpack", 0); }
@@ -149,6 +151,8 @@ struct FailureCase {
     const char* message;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 class FailingDisk : public CrashGame, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(FailingDisk, UndoesAnActionItCannotStoreAndTellsThePlayerOnceUntilSavingWorks) {
@@ -179,7 +183,9 @@ TEST_P(FailingDisk, UndoesAnActionItCannotStoreAndTellsThePlayerOnceUntilSavingW
 TEST_P(FailingDisk, KeepsACloudRestoreItCannotStoreFromChangingAnythingAndSaysSo) {
     OfferBetterCloudCopy();
     const Progress before = Now();
-    disk_.FailFromNowOn(GetParam().problem);
+    // The backup taken first (one file) still succeeds; the restore's own writes fail.
+    constexpr std::int64_t kBackupWrites = 1;
+    disk_.FailFromNowOn(GetParam().problem, kBackupWrites);
     ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn"));
     EXPECT_EQ(Now(), before);
     EXPECT_EQ(Shown(), Phrase("CLOUD_RESTORE_FAILED"));

@@ -16,8 +16,9 @@ public:
     // True when the next durable step still reaches the disk.
     bool Step() { return steps_++ < crashAt_; }
     void CrashAfter(std::int64_t moreSteps) { crashAt_ = moreSteps == kNever ? kNever : steps_ + moreSteps; }
-    void FailFromNowOn(SaveProblem problem) {
-        crashAt_ = steps_;
+    // After this many more steps (none: at once).
+    void FailFromNowOn(SaveProblem problem, std::int64_t afterSteps = 0) {
+        crashAt_ = steps_ + afterSteps;
         failure = problem;
     }
     void Thaw() {
