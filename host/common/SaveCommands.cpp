@@ -77,7 +77,9 @@ std::optional<std::string> ReadSaveFile(const std::string& file) {
 }
 
 bool WriteSaveFile(const std::string& file, const std::string& text) {
-    const std::filesystem::path target = std::filesystem::absolute(file);
+    std::error_code code;
+    const std::filesystem::path target = std::filesystem::absolute(file, code);
+    if (code || file.empty() || !target.has_filename()) return false;
     AtomicDataFiles folder(target.parent_path().string());
     return folder.Write(target.filename().string(), text);
 }
