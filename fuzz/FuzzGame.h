@@ -78,9 +78,6 @@ public:
             RunFrames(kQuickSwitchFrames);
         }
     }
-    void VisitEveryScreenQuickly() {
-        ShowQuickly({"monsters", "quests", "eq", "shop", "blacksmith", "shaman", "settings", "info", "start"});
-    }
     bool Tap(const std::string& path) {
         auto* button = scene_->controls.Root().FindAs<Button>(path);
         if (button == nullptr || !button->IsOpen() || !button->IsInteractive()) return false;
