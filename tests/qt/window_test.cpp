@@ -50,8 +50,7 @@ private slots:
     void backupsScreenShowsTheDaysBackupAndTheDialogsFileCarriesTheSave() {
         QVERIFY(window_->Open("settings"));
         QVERIFY(window_->TapButton("SettingsGUI/backupsBtn"));
-        QTest::qWait(WindowDriver::kSlideSettleMs);
-        QVERIFY(WindowDriver::IsDrawn(window_->Find("BackupsGUI/row0")));
+        QTRY_VERIFY_WITH_TIMEOUT(WindowDriver::IsDrawn(window_->Find("BackupsGUI/row0")), WindowDriver::kSettleTimeoutMs);
         QVERIFY(!WindowDriver::IsDrawn(window_->Find("BackupsGUI/row1")));
         window_->Shoot("backups");
 
