@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 
 class Items;
+class ItemTiers;
 class StatsController;
 class GameManager;
 class MenuController;
@@ -20,4 +21,5 @@ struct ItemScreenNeighbours {
     Random& random;
     // The dialog popup's one action button: each dialog replaces its action.
     Button& dialogPopupBtn;
+    const ItemTiers& tiers;
 };

@@ -7,7 +7,7 @@ namespace {
 ItemScreenNeighbours NeighboursOf(Scene& scene) {
     return {scene.items,          scene.statsController, scene.gameManager,       scene.menuController,
             scene.phrases,        scene.host.analytics,  scene.host.random,
-            scene.controls.As<Button>("DialogPopup/DialogPopupBtn")};
+            scene.controls.As<Button>("DialogPopup/DialogPopupBtn"), scene.itemTiers};
 }
 }
 

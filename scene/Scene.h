@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/StatsController.h"
 #include "combat/Monsters.h"
+#include "items/ItemTiers.h"
 #include "items/Items.h"
 #include "platform/PhraseTable.h"
 #include "platform/Random.h"
@@ -23,6 +24,7 @@
 #include "ui/LanguageDropdown.h"
 #include "ui/MenuController.h"
 #include "ui/SettingsController.h"
+#include "ui/ToastController.h"
 
 struct HostServices {
     PreferenceStore& store;
@@ -56,8 +58,10 @@ public:
     StatsController statsController;
     ExperienceController experienceController;
     Items items;
+    ItemTiers itemTiers;
     Monsters monsters;
     MenuController menuController;
+    ToastController toasts;
     SettingsController settingsController;
     SettingsMenu settingsMenu;
     LanguageDropdown languageDropdown;

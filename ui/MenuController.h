@@ -14,6 +14,8 @@
 #include "platform/Input.h"
 #include "platform/Tween.h"
 #include "platform/TypewriterLabel.h"
+#include "ui/PresentationHold.h"
+#include "ui/ToastController.h"
 
 class CurrentMenuController;
 
@@ -53,10 +55,12 @@ public:
         Label* DialogPopupText = nullptr;
         Button* DialogPopupBtn = nullptr;
         Label* DialogPopupBtnText = nullptr;
+        Label* DialogPopupCompare = nullptr;
         Control* blacksmithStatus = nullptr;
         Label* blacksmithStatusText = nullptr;
         Control* TOSPopup = nullptr;
         Control* AutoGUI = nullptr;
+        Label* autoLevelText = nullptr;
         Control* BSMiniGame = nullptr;
         Control* playGamesLogin = nullptr;
         Control* playGamesLogout = nullptr;
@@ -67,6 +71,7 @@ public:
     // Stops the auto-fight when the back key asks for it.
     void SetStopAutoFight(std::function<void()> stop) { stopAutoFight_ = std::move(stop); }
     void SetCurrentMenuController(Control& screen, CurrentMenuController& controller);
+    void SetToasts(ToastController& toasts) { toasts_ = &toasts; }
     // Steps a screen runs each time it is shown.
     void OnShown(Control& screen, std::function<void()> step);
     void Start();
@@ -80,6 +85,13 @@ public:
     void HideInfoPopup();
     void ShowDialogPopup(const std::string& text, const std::string& btnText);
     void HideDialogPopup();
+    // The change an offered item makes against the worn one, on its own line under the dialog's text.
+    void SetDialogCompare(const std::string& text);
+    void ShowToast(const std::string& text);
+    // A new level: a toast and its milestone popup, or the auto-fight overlay's level line while that runs.
+    void ShowLevelUp(const std::string& line, const std::string& milestone);
+    // Bars, popups and toasts wait while a battle plays back.
+    PresentationHold& Presentation() { return hold_; }
     void ShowBlacksmithStatus(const std::string& text);
     void ShowExitDialog();
     void CancelExitDialog();
@@ -116,6 +128,8 @@ private:
     GameServicesClient& services_;
     OutboundLinks links_;
     std::function<void()> stopAutoFight_;
+    ToastController* toasts_ = nullptr;
+    PresentationHold hold_;
     std::map<Control*, CurrentMenuController*> menuControllers_;
     std::map<Control*, std::vector<std::function<void()>>> shownSteps_;
 

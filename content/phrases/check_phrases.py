@@ -58,6 +58,19 @@ PLACES = {
     "EQUIPPED_ITEMS": 0, "BLACKSMITH_HINT": 0, "MINIGAME_TITLE": 0,
     "MINIGAME_HINT": 0, "MINIGAME_STOP": 0, "SHAMAN_GREETING": 0,
     "AUTO_FIGHT_HINT": 0,
+    # battle replay, toasts, auto-fight totals, item comparison
+    "PLAYBACK_YOU": 1,
+    "PLAYBACK_SKIP": 0,
+    "LEVEL_UP_TOAST": 1,
+    "TOAST_BOUGHT": 2,
+    "TOAST_SOLD": 2,
+    "TOAST_EQUIPPED": 1,
+    "TOAST_HEALED": 1,
+    "TOAST_REWARD": 2,
+    "AUTO_TOTALS": 7,
+    "AUTO_SUMMARY": 8,
+    "COMPARE_LINE": 2,
+    "SHOP_TILE_LEVEL": 1,
 }
 
 # Visible-length limits (placeholders counted as 3 characters, tags

@@ -86,6 +86,9 @@ private slots:
         QVERIFY(Tap(row));
         QTest::qWait(kSlideSettleMs);
         QVERIFY(IsOpen("FightGUI"));
+        // The result shows when the battle's replay has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(!scene.combat->playback.IsPlaying(), kOneAutoBattleMs);
+        QTest::qWait(kTapSettleMs);
         QCOMPARE(scene.statsController.GetFights(), fightsBefore + 1);
         QVERIFY(scene.statsController.GetGold() > goldBefore);
         QVERIFY(TextOf("FightGUI/versusText").contains(QString::fromStdString(first.name)));
@@ -122,6 +125,11 @@ private slots:
         QVERIFY(onFight || IsOpen("MonstersGUI"));
         QTest::qWait(kOneAutoBattleMs);
         QCOMPARE(scene.statsController.GetFights(), fightsAfterStop);
+        // The run's summary card comes first and goes with the back key.
+        QVERIFY(IsOpen("InfoPopup"));
+        Shoot("fight_auto_summary");
+        Back();
+        QVERIFY(!IsOpen("InfoPopup"));
 
         // Then it leaves by the screen's own back: the fight goes to the list, the list to the start.
         Back();
