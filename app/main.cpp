@@ -1,5 +1,8 @@
 // The brackwyn executable: the game window on the Qt Quick host.
 #include <cstdio>
+#include <initializer_list>
+#include <iostream>
+#include <memory>
 #include <string_view>
 
 #include <QCommandLineParser>
@@ -10,6 +13,7 @@
 #include <QStandardPaths>
 
 #include "BuildSettings.h"
+#include "host/common/SaveCommands.h"
 #include "host/qt/QtHost.h"
 
 Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
@@ -23,15 +27,22 @@ QString DefaultDataRoot() {
     return root;
 }
 
-// Captures, help and version run without a display; playing needs one.
-bool NeedsNoWindow(int argc, char* argv[]) {
+bool HasOption(int argc, char* argv[], std::initializer_list<std::string_view> prefixes) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg.starts_with("--screenshot") || arg == "--help" || arg == "-h" || arg == "--version" || arg == "-v") {
-            return true;
+        for (std::string_view prefix : prefixes) {
+            if (arg.starts_with(prefix)) return true;
         }
     }
     return false;
+}
+
+// Export and import of the save need no window system at all.
+bool IsSaveCommand(int argc, char* argv[]) { return HasOption(argc, argv, {"--export-save", "--import-save"}); }
+
+// Captures, help, version and the save commands run without a display; playing needs one.
+bool NeedsNoWindow(int argc, char* argv[]) {
+    return IsSaveCommand(argc, argv) || HasOption(argc, argv, {"--screenshot", "--help", "-h", "--version", "-v"});
 }
 
 QString DefaultContentDir() {
@@ -54,10 +65,13 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("brackwyn"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brackwyn RPG"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(BRACKWYN_VERSION));
+    const bool saveCommand = IsSaveCommand(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (saveCommand) app = std::make_unique<QCoreApplication>(argc, argv);
+    else app = std::make_unique<QGuiApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brackwyn"));
+    if (!saveCommand) QGuiApplication::setApplicationDisplayName(QStringLiteral("Brackwyn RPG"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRACKWYN_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Brackwyn RPG, a role-playing game."));
@@ -92,9 +106,29 @@ int main(int argc, char* argv[]) {
                                 QStringLiteral("Test option: a scripted player seeded with SEED plays auto-fights, "
                                                "the shop, the equipment, the blacksmith and the ruins."),
                                 QStringLiteral("SEED"));
+    QCommandLineOption exportSave(QStringLiteral("export-save"),
+                                  QStringLiteral("Write the whole save of the data dir to FILE, to carry to another "
+                                                 "machine, and quit."),
+                                  QStringLiteral("FILE"));
+    QCommandLineOption importSave(QStringLiteral("import-save"),
+                                  QStringLiteral("Replace the save of the data dir by the exported save in FILE (the "
+                                                 "current one is kept as a backup) and quit."),
+                                  QStringLiteral("FILE"));
     parser.addOptions({dataDir, servicesDir, contentDir, screenshot, screen, dismissTerms, language, firstFrame,
-                       visitScreens, autoplay});
-    parser.process(app);
+                       visitScreens, autoplay, exportSave, importSave});
+    parser.process(*app);
+
+    if (saveCommand) {
+        const SaveCommandFolders folders{parser.value(dataDir).toStdString(), parser.value(contentDir).toStdString()};
+        if (parser.isSet(exportSave) && parser.isSet(importSave)) {
+            std::fprintf(stderr, "brackwyn: give either --export-save or --import-save, not both.\n");
+            return 1;
+        }
+        if (parser.isSet(exportSave)) {
+            return ExportSaveCommand(folders, parser.value(exportSave).toStdString(), std::cout, std::cerr);
+        }
+        return ImportSaveCommand(folders, parser.value(importSave).toStdString(), std::cout, std::cerr);
+    }
 
     HostOptions options{parser.value(dataDir),    parser.value(servicesDir), parser.value(contentDir),
                         parser.value(screenshot), parser.value(screen),      parser.isSet(dismissTerms),

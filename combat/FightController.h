@@ -14,6 +14,7 @@
 #include "platform/PhraseTable.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/SoundEffects.h"
 
 class AutoFightController;
 class BattlePlayback;
@@ -64,6 +65,7 @@ public:
         AnalyticsClient& analytics;
         Random& random;
         PreferenceStore& store;
+        SoundEffects& sounds;
     };
     struct Scene {
         Button& autoBtn;

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "core/GameMath.h"
+#include "core/PlayerMessages.h"
 #include "platform/PhraseFormat.h"
 #include "platform/PhraseTable.h"
-#include "ui/MenuController.h"
 
 namespace {
 namespace Keys {
@@ -75,10 +75,10 @@ void StatsController::SetLevel(std::int32_t value) {
 void StatsController::AddLevel(std::int32_t value) {
     const std::int32_t level = SaturatingAdd32(GetLevel(), value);
     prefs_.WriteInt32(Keys::kLevel, level);
-    if (n_.menuController == nullptr || value <= 0) return;
+    if (n_.messages == nullptr || value <= 0) return;
     const bool milestone = std::find(kMilestones.begin(), kMilestones.end(), level) != kMilestones.end();
-    n_.menuController->ShowLevelUp(FormatPhrase(phrases_.Text("LEVEL_UP_TOAST"), {std::int64_t{level}}),
-                                   milestone ? phrases_.Text("LEVEL_" + std::to_string(level)) : std::string());
+    n_.messages->ShowLevelUp(FormatPhrase(phrases_.Text("LEVEL_UP_TOAST"), {std::int64_t{level}}),
+                             milestone ? phrases_.Text("LEVEL_" + std::to_string(level)) : std::string());
 }
 
 std::int64_t StatsController::GetExp() { return prefs_.ReadInt64(Keys::kExperience, 0); }

@@ -57,7 +57,7 @@ public:
     }
     void Boot() {
         scene_.reset();
-        HostServices host{*store, files, clock, random, scheduler, music, app, analytics, services, backKey, swipe};
+        HostServices host{*store, files, clock, random, scheduler, music, sounds, app, analytics, services, backKey, swipe};
         scene_ = std::make_unique<Scene>(host, content_);
     }
     // A start as the player sees it: the first popups and the daily reward.
@@ -93,6 +93,7 @@ public:
     Scheduler scheduler;
     RecordingAnalytics analytics;
     HeadlessMusicPlayer music{scheduler};
+    RecordingSoundEffects sounds;
     RecordingAppServices app;
     ScriptedGameServices services{scheduler};
     BackKey backKey;

@@ -23,7 +23,7 @@ public:
                     CloudSave& cloudSave, PlayGamesSync& sync);
     ~PlayGamesSignIn();
 
-    void SignInGoogleGames(bool silient);
+    void SignInGoogleGames(bool silent);
     void PlayGamesLogout();
     void SyncPlayGames();
     void SilentAutoSave();

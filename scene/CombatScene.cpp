@@ -44,7 +44,7 @@ CombatScene::CombatScene(Scene& scene)
                        scene.host.analytics, scene.controls.As<Label>("ShamanGUI/goldBtn/goldText"),
                        scene.controls.As<Label>("ShamanGUI/energyBtn/energyText")),
       fightController({scene.statsController, scene.experienceController, scene.gameManager, scene.monsters,
-                       scene.phrases, scene.host.analytics, scene.host.random, scene.host.store},
+                       scene.phrases, scene.host.analytics, scene.host.random, scene.host.store, scene.host.sounds},
                       FightScreen(scene.controls)),
       playback(Playback(scene.controls), scene.menuController, scene.host.scheduler, scene.phrases),
       autoFightController({scene.menuController, fightController, scene.statsController, shamanController,

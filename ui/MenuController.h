@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PlayerMessages.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/AppServices.h"
 #include "platform/Control.h"
@@ -28,7 +29,7 @@ struct OutboundLinks {
     std::string privacyPolicy;
 };
 
-class MenuController {
+class MenuController : public PlayerMessages {
 public:
     static constexpr float kSlideOffset = 1115.0f;
     static constexpr float kIntroStartY = 2160.0f;
@@ -47,6 +48,7 @@ public:
         Control* SettingsGUI = nullptr;
         Control* ShamanGUI = nullptr;
         Control* InfoGUI = nullptr;
+        Control* BackupsGUI = nullptr;
         TypewriterLabel* Logo = nullptr;
         Control* ExitDialog = nullptr;
         Control* InfoPopup = nullptr;
@@ -81,26 +83,27 @@ public:
     void GoToMenu(const std::string& menu, bool back, bool quick);
     void GoToMenu(const std::string& menu) { GoToMenu(menu, false, false); }
     void BackPressed(bool swipe);
-    void ShowInfoPopup(const std::string& text);
+    void ShowInfoPopup(const std::string& text) override;
     void HideInfoPopup();
-    void ShowDialogPopup(const std::string& text, const std::string& btnText);
-    void HideDialogPopup();
-    // The change an offered item makes against the worn one, on its own line under the dialog's text.
-    void SetDialogCompare(const std::string& text);
-    void ShowToast(const std::string& text);
+    void ShowDialogPopup(const std::string& text, const std::string& btnText, std::function<void()> action) override;
+    void HideDialogPopup() override;
+    void SetDialogCompare(const std::string& text) override;
+    void ShowToast(const std::string& text) override;
     // A new level: a toast and its milestone popup, or the auto-fight overlay's level line while that runs.
-    void ShowLevelUp(const std::string& line, const std::string& milestone);
+    void ShowLevelUp(const std::string& line, const std::string& milestone) override;
     // Bars, popups and toasts wait while a battle plays back.
     PresentationHold& Presentation() { return hold_; }
-    void ShowBlacksmithStatus(const std::string& text);
+    void ShowBlacksmithStatus(const std::string& text) override;
     void ShowExitDialog();
     void CancelExitDialog();
-    void ShowTOSPopup();
-    void HideTOSPopup();
+    void ShowTOSPopup() override;
+    void HideTOSPopup() override;
     void RefreshPlayGamesButton();
+    // Runs after each refresh of the sign-in controls, for whatever else shows the sign-in state.
+    void OnPlayGamesRefreshed(std::function<void()> callback) { playGamesRefreshed_.push_back(std::move(callback)); }
     void UpdateBars(std::int32_t level, std::int64_t levelCur, std::int64_t levelMax, std::int64_t hpCur,
                     std::int64_t hpMax, std::int32_t energyCur, std::int32_t energyMax, std::int32_t energyReg,
-                    std::int64_t gold);
+                    std::int64_t gold) override;
     void OpenAppInPlayStore();
     void OpenDevPlayStore();
     void OpenSkarnwold();
@@ -137,4 +140,5 @@ private:
     Control* toDisable_ = nullptr;
     Control* lastMenu_ = nullptr;
     bool animating_ = false;
+    std::vector<std::function<void()>> playGamesRefreshed_;
 };

@@ -74,9 +74,12 @@ bool QtHost::Start() {
     music_ = std::make_unique<QtMusicPlayer>(options_.contentDir + "/music", [](const MusicOutputEvents& events) {
         return LoadMusicModule(MusicModulePaths(), events);
     });
+    sounds_ = std::make_unique<QtSoundEffects>(options_.contentDir + "/sounds", [](const QStringList& files) {
+        return LoadEffectsModule(MusicModulePaths(), files);
+    });
     UseServices(services.get());
 
-    HostServices host{*store_, *files_, clock_, random_, scheduler_, *music_, app_, *analytics_, *services_,
+    HostServices host{*store_, *files_, clock_, random_, scheduler_, *music_, *sounds_, app_, *analytics_, *services_,
                       backKey_, swipe_};
     scene_ = std::make_unique<Scene>(host, std::move(*loaded.content));
     bridge_ = std::make_unique<GameBridge>(*scene_, backKey_, swipe_, options_.contentDir);
@@ -216,7 +219,13 @@ void QtHost::OpenMusicAfterFirstFrame() {
     auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
     connect(
         window, &QQuickWindow::frameSwapped, this,
-        [this] { QTimer::singleShot(0, this, [this] { music_->OpenOutput(); }); }, Qt::SingleShotConnection);
+        [this] {
+            QTimer::singleShot(0, this, [this] {
+                music_->OpenOutput();
+                sounds_->OpenOutput();
+            });
+        },
+        Qt::SingleShotConnection);
 }
 
 void QtHost::QuitAfterFirstFrame() {

@@ -22,6 +22,7 @@
 #include "host/qt/GameBridge.h"
 #include "host/qt/QtAppServices.h"
 #include "host/qt/QtMusicPlayer.h"
+#include "host/qt/QtSoundEffects.h"
 #include "host/qt/ServicesBridge.h"
 
 struct HostOptions {
@@ -89,6 +90,7 @@ private:
     StdRandom random_;
     Scheduler scheduler_;
     std::unique_ptr<QtMusicPlayer> music_;
+    std::unique_ptr<QtSoundEffects> sounds_;
     QtAppServices app_;
     std::unique_ptr<GameServicesClient> services_;
     std::unique_ptr<ServicesBridge> servicesBridge_;

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "tests/qt/WindowDriver.h"
+#include "qt/WindowDriver.h"
 
 Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
 
