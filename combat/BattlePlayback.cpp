@@ -41,12 +41,19 @@ void BattlePlayback::Play(const FightController::BattleRecord& record, const Mon
     startTime_ = scheduler_.Time();
     shown_ = 0;
     s_.playerName.SetText(FormatPhrase(phrases_.Text("PLAYBACK_YOU"), {std::int64_t{record.playerLevel}}));
-    s_.monsterName.SetText(FormatPhrase(kVersusPattern, {opponent.name, std::int64_t{opponent.level}}));
+    s_.monsterName.SetText(FormatPhrase(phrases_.Text("PLAYBACK_MONSTER"), {opponent.name, std::int64_t{opponent.level}}));
     s_.progress.SetRange(0, static_cast<float>(record.hits.size()));
     s_.summary.SetShown(false);
+    // The auto-fight's log would only flicker; its overlay covers the screen's taps too.
+    s_.battleLog.SetShown(autoFight);
+    // A new level's toast says more than the reward, which the summary shows as well.
+    if (record.result == FightController::kWin && !autoFight && record.levelReached == record.playerLevel) {
+        menuController_.ShowToast(FormatPhrase(phrases_.Text("TOAST_REWARD"), {GameManager::ChangeNumber(record.experience),
+                                                                               GameManager::ChangeNumber(record.gold)}));
+    }
     ShowUpTo(0);
     if (record.hits.empty()) return Finish();
-    s_.skipBtn.SetShown(true);
+    s_.skipBtn.SetShown(!autoFight);
     step_ = scheduler_.EveryFrame([this] { Step(); });
 }
 
@@ -104,5 +111,6 @@ void BattlePlayback::Finish() {
     if (wasPlaying) ShowUpTo(record_.hits.size());
     s_.skipBtn.SetShown(false);
     s_.summary.SetShown(true);
+    s_.battleLog.SetShown(true);
     menuController_.Presentation().Release();
 }

@@ -19,7 +19,6 @@ public:
     static constexpr double kLongestSeconds = 1.5;
     // Inside the auto-fight's half-second steps, so the cycle keeps its pace and the end stays in view.
     static constexpr double kAutoFightSeconds = 0.4;
-    static constexpr const char* kVersusPattern = "{0} ({1} lvl)";
 
     struct Scene {
         Control& fightScreen;
@@ -36,6 +35,8 @@ public:
         Picture& monsterPicture;
         Button& skipBtn;
         Control& summary;
+        // Its last lines would tell the outcome before the bars do.
+        Control& battleLog;
     };
 
     BattlePlayback(const Scene& scene, MenuController& menuController, Scheduler& scheduler, PhraseTable& phrases);

@@ -106,7 +106,7 @@ void FightController::Battle(std::int32_t id) {
     Fight fight;
     fight.monsterHealth = opponent.hp;
     fight.playerHealth = n_.statsController.GetHp();
-    record_ = {id, level, fight.playerHealth, n_.statsController.GetMaxHp(), fight.monsterHealth, {}, kDraw, 0, 0};
+    record_ = {id, level, fight.playerHealth, n_.statsController.GetMaxHp(), fight.monsterHealth, {}, kDraw, level, 0, 0};
     fight.log = Phrase("BATTLE_BUFFS", {odds.monsterBlock, odds.playerBlock, static_cast<std::int64_t>(odds.levelBuff)});
     if (fight.playerHealth > 0 && fight.monsterHealth > 0) PlayHits(odds, fight);
 
@@ -123,6 +123,7 @@ void FightController::Battle(std::int32_t id) {
         Draw(fight, level);
     }
     record_.hits = std::move(fight.hits);
+    record_.levelReached = n_.statsController.GetLevel();
     n_.gameManager.RefreshStats();
     if (playback_ != nullptr) playback_->Play(record_, opponent, AutoFightRunning());
 }

@@ -103,6 +103,7 @@ public:
         std::int64_t monsterHealth = 0;
         std::vector<std::int64_t> hits;
         std::int32_t result = kDraw;
+        std::int32_t levelReached = 0;
         // Given on a win, taken (negative) on a loss.
         std::int64_t experience = 0;
         std::int64_t gold = 0;

@@ -25,7 +25,8 @@ BattlePlayback::Scene Playback(const ControlTree& controls) {
             slider("progress"),
             dynamic_cast<Picture&>(at("monsterPicture")),
             dynamic_cast<Button&>(at("skipBtn")),
-            controls.At("FightGUI/summaryText")};
+            controls.At("FightGUI/summaryText"),
+            controls.At("FightGUI/battleLog")};
 }
 
 AutoFightController::Scene AutoOverlay(const ControlTree& controls) {

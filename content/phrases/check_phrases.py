@@ -80,6 +80,7 @@ PLACES = {
     "AUTO_SUMMARY": 8,
     "COMPARE_LINE": 2,
     "SHOP_TILE_LEVEL": 1,
+    "PLAYBACK_MONSTER": 2,
 }
 
 # Visible-length limits (placeholders counted as 3 characters, tags

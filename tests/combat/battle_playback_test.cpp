@@ -59,6 +59,8 @@ TEST_F(Playback, ReplaysTheBattlesOwnHitsAndShowsTheOutcomeOnlyAtTheEnd) {
     EXPECT_EQ(Shown("monsterName"), "Golem (10 lvl)");
     EXPECT_EQ(Shown("monsterHealth"), "150/150");
     EXPECT_FALSE(host.IsOpen("FightGUI/summaryText"));
+    EXPECT_FALSE(host.IsOpen("FightGUI/battleLog"));
+    EXPECT_FALSE(host.IsOpen("Toast"));
     EXPECT_EQ(HealthBarText(), barsBefore);
 
     const auto hit = [](std::size_t i) { return BattlePlayback::HitTime(i, 3, false); };
@@ -77,6 +79,10 @@ TEST_F(Playback, ReplaysTheBattlesOwnHitsAndShowsTheOutcomeOnlyAtTheEnd) {
     AdvanceTo(BattlePlayback::Duration(3, false));
     EXPECT_FALSE(playback().IsPlaying());
     EXPECT_TRUE(host.IsOpen("FightGUI/summaryText"));
+    EXPECT_TRUE(host.IsOpen("FightGUI/battleLog"));
+    const FightController::BattleRecord& won = combat().fightController.LastBattle();
+    EXPECT_EQ(host.Text("Toast/toastText"), FormatPhrase(Phrase("TOAST_REWARD"), {GameManager::ChangeNumber(won.experience),
+                                                                                  GameManager::ChangeNumber(won.gold)}));
     EXPECT_NE(HealthBarText(), barsBefore);
     EXPECT_NE(HealthBarText().find("484"), std::string::npos);
     EXPECT_FALSE(host.IsOpen("FightGUI/playback/skipBtn"));

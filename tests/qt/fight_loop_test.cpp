@@ -8,6 +8,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "combat/FightController.h"
+#include "core/GameManager.h"
 #include "platform/PhraseFormat.h"
 #include "qt/WindowDriver.h"
 
@@ -84,11 +85,19 @@ private slots:
         QTest::qWait(kTapSettleMs);
 
         QVERIFY(Tap(row));
-        QTest::qWait(kSlideSettleMs);
-        QVERIFY(IsOpen("FightGUI"));
-        // The result shows when the battle's replay has ended.
+        // The replay floats each hit's damage over the bar it moves; the log and the result wait for its end.
+        QTRY_VERIFY_WITH_TIMEOUT(IsDrawn(Find("FightGUI/playback/monsterHit")), kOneAutoBattleMs);
+        QVERIFY(TextOf("FightGUI/playback/monsterHit").startsWith(QLatin1Char('-')));
+        QCOMPARE(TextOf("FightGUI/battleLog"), QStringLiteral("<not drawn>"));
+        QCOMPARE(TextOf("FightGUI/summaryText"), QStringLiteral("<not drawn>"));
+        QVERIFY(Find("FightGUI/playback/monsterBar")->width() > 0);
+        Shoot("fight_replay");
         QTRY_VERIFY_WITH_TIMEOUT(!scene.combat->playback.IsPlaying(), kOneAutoBattleMs);
         QTest::qWait(kTapSettleMs);
+        QVERIFY(IsOpen("FightGUI"));
+        QCOMPARE(Find("FightGUI/playback/monsterBar")->width(), 0.0);
+        QCOMPARE(TextOf("FightGUI/playback/monsterHealth"),
+                 QStringLiteral("0/%1").arg(QString::fromStdString(GameManager::ChangeNumber(first.hp))));
         QCOMPARE(scene.statsController.GetFights(), fightsBefore + 1);
         QVERIFY(scene.statsController.GetGold() > goldBefore);
         QVERIFY(TextOf("FightGUI/versusText").contains(QString::fromStdString(first.name)));
@@ -113,6 +122,10 @@ private slots:
         QCOMPARE(particles->property("running").toBool(), hardware);
         QCOMPARE(particles->property("empty").toBool(), !hardware);
         QVERIFY(scene.statsController.GetFights() >= fightsBefore + 2);
+        // The overlay counts the run live.
+        const std::int32_t counted = scene.combat->autoFightController.Totals().fights;
+        QVERIFY(counted >= 1);
+        QVERIFY(TextOf("AutoGUI/totalsText").contains(QString::number(counted)));
         Shoot("fight_auto");
 
         // The back key first stops the auto-fight and leaves the screen as it is.
@@ -127,6 +140,8 @@ private slots:
         QCOMPARE(scene.statsController.GetFights(), fightsAfterStop);
         // The run's summary card comes first and goes with the back key.
         QVERIFY(IsOpen("InfoPopup"));
+        const QString card = QString::fromStdString(scene.controls.As<Label>("InfoPopup/InfoPopupText").Text());
+        QVERIFY(card.contains(QString::number(scene.combat->autoFightController.Totals().fights)));
         Shoot("fight_auto_summary");
         Back();
         QVERIFY(!IsOpen("InfoPopup"));
