@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ProtectedPreferences.h"
+#include "core/SaveJournal.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/AppServices.h"
 #include "platform/Clock.h"
@@ -29,6 +30,8 @@ public:
     static constexpr double kEnergyClockFirstTick = 1.0;
     static constexpr double kDailyRewardDelay = 3.0;
     static constexpr int kTargetFrameRate = 60;
+    // A commit survives a killed process at once and a power loss after the next sync.
+    static constexpr double kStoreSyncSeconds = 2.0;
     static constexpr const char* kBackpackFile = "Inventory.dat";
     static constexpr const char* kEquippedFile = "InventoryEquipped.dat";
 
@@ -50,9 +53,13 @@ public:
         PlayerMessages* messages = nullptr;
         StatsController* statsController = nullptr;
         ExperienceController* experienceController = nullptr;
+        // Tells whether the game's saves are failing.
+        SaveJournal* journal = nullptr;
         // Work of later subsystems that the driver only sequences; the scene
         // wires it, and an unwired step does nothing.
         std::function<void()> loadInventories;
+        // The names damaged files were kept under while loading.
+        std::function<std::vector<std::string>()> setAsideFiles;
         std::function<void()> initSound;
         std::function<void(bool silent)> signIn;
         std::function<void(bool swipe)> backPressed;
@@ -81,6 +88,8 @@ public:
     void OnApplicationQuit();
 
     static std::string ChangeNumber(std::int64_t amount);
+    // A change in the compact form with its sign ("+1.23K", "-50"): the plain form never shortens negatives.
+    static std::string ChangeNumberSigned(std::int64_t amount);
 
     std::int32_t currentLevel = 0;
     std::int64_t currentHp = 0;
@@ -98,6 +107,9 @@ private:
     void BackPressed(bool swipe);
     void WriteLastTime();
     void RewardDay(std::int32_t streak);
+    void TellAboutSetAsideFiles();
+    // Once per spell of failing writes, until one succeeds again.
+    void WarnWhenSavesFail();
 
     Platform p_;
     ProtectedPreferences prefs_;
@@ -105,5 +117,7 @@ private:
     Neighbours n_;
     TaskHandle frameStep_ = kNoTask;
     TaskHandle energyClock_ = kNoTask;
+    TaskHandle storeSync_ = kNoTask;
+    bool warnedOfProblem_ = false;
     std::function<bool()> beforeReset_;
 };

@@ -8,6 +8,8 @@
 #include "items/BsMiniGame.h"
 #include "items/EQStats.h"
 #include "items/EquippedController.h"
+#include "items/ItemCompare.h"
+#include "items/ItemTiers.h"
 #include "items/ItemSlot.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
@@ -24,9 +26,10 @@ ItemSlot* BackpackController::SlotAt(std::int32_t position) const {
 void BackpackController::RefreshInventory() {
     const std::vector<ItemRef>& inventory = n_.items.GetInventory();
     if (currentMenu_ == CurrentMenu::BP && eqStats_ != nullptr) eqStats_->RefreshStats();
-    while (backpackContainer_.Count() < static_cast<std::size_t>(maxChilds)) backpackContainer_.Instantiate();
+    while (backpackContainer_.Count() < static_cast<std::size_t>(maxChildren)) backpackContainer_.Instantiate();
 
-    const auto shown = static_cast<std::int32_t>(std::min<std::size_t>(inventory.size(), maxChilds));
+    const auto shown = static_cast<std::int32_t>(std::min<std::size_t>(inventory.size(), maxChildren));
+    const std::int32_t playerLevel = n_.stats.GetLevel();
     for (std::int32_t p = 0; p < shown; ++p) {
         ItemSlot* slot = SlotAt(p);
         if (slot == nullptr) continue;
@@ -34,13 +37,15 @@ void BackpackController::RefreshInventory() {
         slot->SetItemSprite(item->sprite);
         slot->SetLevel(item->level);
         slot->TurnEmpty(false);
+        slot->ShowStanding(n_.tiers.FrameColor(*item), playerLevel >= item->min_lvl);
         slot->RemoveAllListeners();
         slot->AddListener([this, p, item] { Tap(p, item); });
     }
-    for (std::int32_t p = shown; p < maxChilds; ++p) {
+    for (std::int32_t p = shown; p < maxChildren; ++p) {
         ItemSlot* slot = SlotAt(p);
         if (slot == nullptr) continue;
         slot->RemoveAllListeners();
+        slot->ClearStanding();
         if (!slot->IsEmpty()) slot->TurnEmpty(true);
     }
 }
@@ -69,6 +74,7 @@ void BackpackController::OfferEquip(std::int32_t tempIndex, ItemRef item) {
                      {item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
                       GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl)}),
         n_.phrases.Text("EQUIP"), [this, tempIndex, item] { Equip(tempIndex, item); });
+    n_.messages.SetDialogCompare(CompareWithWorn(*item, n_.items, n_.phrases));
 }
 
 void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t sellPrice) {
@@ -76,12 +82,16 @@ void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t
     n_.analytics.LogEvent("sell_item", {{AnalyticsNames::kItemIdParameter, item->id},
                                         {AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(item->level)},
                                         {AnalyticsNames::kPriceParameter, sellPrice}});
-    n_.stats.AddGold(sellPrice);
+    {
+        const SaveUnit unit(n_.items.Journal());
+        n_.stats.AddGold(sellPrice);
+        n_.items.SellItem(tempIndex);
+    }
     n_.sounds.Play(SoundEffect::Coins);
-    n_.items.SellItem(tempIndex);
     n_.gameManager.RefreshStats();
     RefreshInventory();
     n_.messages.HideDialogPopup();
+    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_SOLD"), {item->name, GameManager::ChangeNumber(sellPrice)}));
 }
 
 void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
@@ -101,6 +111,7 @@ void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
     n_.messages.HideDialogPopup();
     n_.items.RefreshCurrentStats();
     if (eqStats_ != nullptr) eqStats_->RefreshStats();
+    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_EQUIPPED"), {item->name}));
 }
 
 const std::vector<ItemRef>& BackpackController::OwnedItems() const { return n_.items.GetInventory(); }

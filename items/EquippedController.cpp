@@ -5,6 +5,7 @@
 #include "items/BackpackController.h"
 #include "items/BsMiniGame.h"
 #include "items/ItemSlot.h"
+#include "items/ItemTiers.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
 
@@ -29,9 +30,18 @@ void EquippedController::RefreshInventory() {
         slot->TurnEmpty(false);
         const std::int32_t k = n_.items.GetEqItemByType(static_cast<ItemType>(i));
         const ItemRef item = k == -1 ? nullptr : equippedItems[static_cast<std::size_t>(k)];
-        slot->SetItemSprite(item ? item->sprite : kPlaceholders[static_cast<std::size_t>(i)]);
+        if (item) {
+            slot->SetItemSprite(item->sprite);
+        } else {
+            slot->ShowPlaceholder(kPlaceholders[static_cast<std::size_t>(i)]);
+        }
         slot->SetLevel(item ? item->level : 0);
         slot->HideLevel(!item);
+        if (item) {
+            slot->ShowStanding(n_.tiers.FrameColor(*item), true);
+        } else {
+            slot->ClearStanding();
+        }
         slot->RemoveAllListeners();
         if (item) slot->AddListener([this, k, item] { Tap(k, item); });
     }

@@ -10,9 +10,12 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
       phrases(host.store, content.languages, content.defaultLanguage),
       statsController(host.store, host.analytics, host.services, phrases, content.ids),
       experienceController(statsController, host.analytics, host.sounds),
-      items(content.items, statsController, host.files, host.random),
+      saveJournal(host.store, host.files),
+      items(content.items, statsController, host.files, saveJournal, host.random),
+      itemTiers(content.items),
       monsters(content.monsters, host.random),
       menuController(MenuScene(), tween, host.swipe, host.analytics, host.app, host.services, content.links),
+      toasts(controls.At("Toast"), controls.As<Label>("Toast/toastText"), host.scheduler),
       displaySettings(host.store, menuController,
                       {controls.As<Dropdown>("SettingsGUI/textSize"), controls.As<Toggle>("SettingsGUI/reduceMotionToggle")}),
       settingsController(host.store, host.music, host.sounds, host.analytics),
@@ -28,6 +31,7 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
     statsController.Wire({&menuController, &controls.At("SettingsGUI/healTypeGold"), &controls.At("SettingsGUI/healTypeEnergy"),
                           &controls.As<TextInput>("SettingsGUI/healInput")});
     experienceController.Wire(gameManager);
+    menuController.SetToasts(toasts);
     CreateCurrentMenuControllers();
     menuController.OnShown(controls.At("SettingsGUI"), [this] { settingsMenu.OnShown(); });
     menuController.OnShown(controls.At("InfoGUI"), [this] { infoController.OnShown(); });
@@ -42,11 +46,12 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
 Scene::~Scene() = default;
 
 GameManager::Neighbours Scene::DriverNeighbours() {
-    GameManager::Neighbours n{&menuController, &statsController, &experienceController};
+    GameManager::Neighbours n{&menuController, &statsController, &experienceController, &saveJournal};
     n.loadInventories = [this] {
         items.LoadInventory();
         items.LoadEquippedInventory();
     };
+    n.setAsideFiles = [this] { return items.SetAsideFiles(); };
     n.initSound = [this] { settingsController.InitSound(); };
     n.signIn = [this](bool silent) { online->signIn.SignInGoogleGames(silent); };
     n.backPressed = [this](bool swipe) { menuController.BackPressed(swipe); };
@@ -74,10 +79,12 @@ MenuController::Scene Scene::MenuScene() {
     s.DialogPopupText = &controls.As<Label>("DialogPopup/DialogPopupText");
     s.DialogPopupBtn = &controls.As<Button>("DialogPopup/DialogPopupBtn");
     s.DialogPopupBtnText = &controls.As<Label>("DialogPopup/DialogPopupBtn/DialogPopupBtnText");
+    s.DialogPopupCompare = &controls.As<Label>("DialogPopup/DialogPopupCompare");
     s.blacksmithStatus = &controls.At("blacksmithStatus");
     s.blacksmithStatusText = &controls.As<Label>("blacksmithStatus/blacksmithStatusText");
     s.TOSPopup = &controls.At("TOSPopup");
     s.AutoGUI = &controls.At("AutoGUI");
+    s.autoLevelText = &controls.As<Label>("AutoGUI/levelText");
     s.BSMiniGame = &controls.At("BSMiniGame");
     s.playGamesLogin = &controls.At("SettingsGUI/playGamesLogin");
     s.playGamesLogout = &controls.At("SettingsGUI/playGamesLogout");
@@ -154,7 +161,8 @@ void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsCont
 }
 
 void Scene::Start() {
-    // A change left half done is finished in commits of its own, before anything reads the save.
+    // What a save unit cut short left, and a replaced save left half done, are settled before anything reads the save.
+    saveJournal.Recover();
     saves->FinishPending();
     // A first start writes many defaults; one commit keeps the first frame near.
     const PreferenceBatch batch(host.store);

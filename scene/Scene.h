@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/StatsController.h"
 #include "combat/Monsters.h"
+#include "items/ItemTiers.h"
 #include "items/Items.h"
 #include "platform/PhraseTable.h"
 #include "platform/Random.h"
@@ -26,6 +27,7 @@
 #include "ui/LanguageDropdown.h"
 #include "ui/MenuController.h"
 #include "ui/SettingsController.h"
+#include "ui/ToastController.h"
 
 struct HostServices {
     PreferenceStore& store;
@@ -59,9 +61,12 @@ public:
     PhraseTable phrases;
     StatsController statsController;
     ExperienceController experienceController;
+    SaveJournal saveJournal;
     Items items;
+    ItemTiers itemTiers;
     Monsters monsters;
     MenuController menuController;
+    ToastController toasts;
     DisplaySettings displaySettings;
     SettingsController settingsController;
     SettingsMenu settingsMenu;

@@ -52,6 +52,8 @@ struct AwayCase {
     std::int32_t energyAfter;
 };
 
+void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
+
 class OfflineRegeneration : public GameStart, public ::testing::WithParamInterface<AwayCase> {};
 
 TEST_P(OfflineRegeneration, GrantsFourPerSecondAwayUpToTheMaximum) {
@@ -189,6 +191,9 @@ public:
         steps_.push_back("dialog");
     }
     void HideDialogPopup() override {}
+    void SetDialogCompare(const std::string&) override {}
+    void ShowToast(const std::string&) override {}
+    void ShowLevelUp(const std::string&, const std::string&) override {}
     void ShowBlacksmithStatus(const std::string&) override {}
     void ShowTOSPopup() override { steps_.push_back("terms"); }
     void HideTOSPopup() override {}

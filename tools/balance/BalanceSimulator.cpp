@@ -239,7 +239,7 @@ void BalanceSimulator::EquipBest() {
     for (bool changed = true; changed;) {
         changed = false;
         const auto& backpack = items().GetInventory();
-        for (std::size_t i = 0; i < backpack.size() && i < BackpackController::kMaxChilds; ++i) {
+        for (std::size_t i = 0; i < backpack.size() && i < BackpackController::kMaxChildren; ++i) {
             const Item& candidate = *backpack[i];
             if (candidate.min_lvl > stats().GetLevel()) continue;
             const std::int32_t worn = items().GetEqItemByType(candidate.type);
@@ -264,7 +264,7 @@ void BalanceSimulator::SellJunk() {
         const auto& backpack = items().GetInventory();
         const std::string task = stats().GetCurrentTaskItem();
         std::size_t weakest = backpack.size();
-        for (std::size_t i = 0; i < backpack.size() && i < BackpackController::kMaxChilds; ++i) {
+        for (std::size_t i = 0; i < backpack.size() && i < BackpackController::kMaxChildren; ++i) {
             if (backpack[i]->name == task) continue;
             if (weakest == backpack.size() || Power(*backpack[i]) < Power(*backpack[weakest])) weakest = i;
         }
@@ -401,7 +401,7 @@ void BalanceSimulator::RaiseBought(const ItemRef& item, std::int64_t bar) {
     while (Power(*item) <= bar && !UpgradeOffer::IsMaxed(*item)) {
         const auto position =
             static_cast<std::size_t>(std::find(backpack.begin(), backpack.end(), item) - backpack.begin());
-        if (position >= backpack.size() || position >= BackpackController::kMaxChilds) return;
+        if (position >= backpack.size() || position >= BackpackController::kMaxChildren) return;
         if (UpgradeOffer::For(0, item).upgradePrice > stats().GetGold() - GoldReserve()) return;
         if (!UpgradeAt(host_.At("BlacksmithGUI/backpack").Children().at(position)->Path())) return;
         Open("blacksmith");
@@ -467,7 +467,7 @@ void BalanceSimulator::WorkOnTask() {
         if (cost * kUpgradeShare > stats().GetGold() - GoldReserve()) return;
         const auto position =
             static_cast<std::size_t>(std::find(backpack.begin(), backpack.end(), item) - backpack.begin());
-        if (position >= backpack.size() || position >= BackpackController::kMaxChilds) return;
+        if (position >= backpack.size() || position >= BackpackController::kMaxChildren) return;
         if (!UpgradeAt(host_.At("BlacksmithGUI/backpack").Children().at(position)->Path())) return;
         Open("blacksmith");
     }

@@ -7,8 +7,7 @@ Flickable {
     id: grid
     property var container: null
     property string path: ""
-    property int columns: 5
-    property real spacing: 14
+    property real spacing: Theme.slotSpacing
     // The game adds slots one at a time; the grid follows once they are all in.
     property var nodes: []
     function reload() { nodes = container ? container.childNodes : [] }
@@ -19,7 +18,8 @@ Flickable {
         function onChildrenChanged() { Qt.callLater(grid.reload) }
     }
     readonly property real barRoom: 18
-    readonly property real cell: (width - barRoom - (columns - 1) * spacing) / columns
+    readonly property real cell: Theme.slotSize
+    readonly property int columns: Math.max(1, Math.floor((width - barRoom + spacing) / (cell + spacing)))
     clip: true
     contentWidth: width
     contentHeight: slots.height
@@ -28,6 +28,7 @@ Flickable {
 
     Grid {
         id: slots
+        x: Math.max(0, (grid.width - grid.barRoom - width) / 2)
         columns: grid.columns
         spacing: grid.spacing
         Repeater {
