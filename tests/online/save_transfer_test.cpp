@@ -96,6 +96,11 @@ const Refusal kRefusals[] = {
     {"NotJson", [](const std::string&) { return std::string("level=99\n"); }, "SAVE_FILE_FOREIGN"},
     {"FutureVersion",
      [](const std::string& t) { return Resealed(t, [](Json& root) { root["version"] = 2; }); }, "SAVE_FILE_NEWER"},
+    {"CountWithNoRoomForTheNextBackup",
+     [](const std::string& t) {
+         return Resealed(t, [](Json& r) { r["body"]["number"] = std::numeric_limits<std::int64_t>::max(); });
+     },
+     "SAVE_FILE_DAMAGED"},
     {"LevelOutOfRange",
      [](const std::string& t) { return Resealed(t, [](Json& r) { r["body"]["values"]["Level"] = 3001; }); },
      "SAVE_FILE_BAD_VALUE"},
