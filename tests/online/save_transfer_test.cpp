@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <set>
 
 #include "SavesTestGame.h"
@@ -155,6 +156,27 @@ TEST_F(SaveTransferTest, ARefusedValueIsNamedToThePlayer) {
     const std::string text =
         Resealed(saves().transfer.ExportText(), [](Json& r) { r["body"]["values"]["Energy"] = 900; });
     EXPECT_EQ(saves().Import(text), FormatPhrase(Phrase("SAVE_FILE_BAD_VALUE"), {std::string("Energy")}));
+}
+
+TEST_F(SaveTransferTest, AnImportCutShortByAFailedWriteIsFinishedAtTheNextStart) {
+    Play(25, 8000, "Spanish");
+    const SaveSnapshot imported = Snapshot();
+    const std::string text = saves().transfer.ExportText();
+    stats().SetLevel(2);
+    items().SellItem(0);
+    // A folder where the backpack file goes: its replacement cannot be renamed into place.
+    const std::filesystem::path backpack = host.DataDir() + "/" + Items::kBackpackFile;
+    std::filesystem::remove(backpack);
+    std::filesystem::create_directories(backpack / "kept");
+
+    EXPECT_EQ(saves().Import(text), Phrase("SAVE_NOT_STORED"));
+    EXPECT_TRUE(host.files->Exists(LocalSave::kJournalFile));
+
+    std::filesystem::remove_all(backpack);
+    host.Restart();
+    EXPECT_EQ(Snapshot(), imported);
+    EXPECT_EQ(InventoryToJson(items().GetInventory()), imported.backpack);
+    EXPECT_FALSE(host.files->Exists(LocalSave::kJournalFile));
 }
 
 TEST_F(SaveTransferTest, AnImportKeepsThePreviousGameAsABackup) {
