@@ -153,11 +153,12 @@ void FightController::PlayHits(const Odds& odds, Fight& fight) {
 
 void FightController::Win(const Fight& fight, const Payouts& payouts, std::int32_t playerLevel) {
     LogFight("win", payouts.winExperience, payouts.winGold, fight.turns, playerLevel);
+    n_.sounds.Play(SoundEffect::Win);
     s_.autoBtn.SetInteractive(true);
     n_.experienceController.GiveExperiencePoints(payouts.winExperience);
     n_.statsController.AddGold(payouts.winGold);
     // After the level-up refill, so a new level still costs this battle's damage.
-    n_.statsController.addHp(-fight.damageTaken);
+    n_.statsController.AddHp(-fight.damageTaken);
     SetSummary(Phrase("WIN_FIGHT", {GameManager::ChangeNumber(payouts.winExperience),
                                     GameManager::ChangeNumber(payouts.winGold)}),
                kWin);
@@ -166,6 +167,7 @@ void FightController::Win(const Fight& fight, const Payouts& payouts, std::int32
 
 void FightController::Lose(const Fight& fight, const Payouts& payouts, std::int32_t playerLevel) {
     LogFight("lose", payouts.experiencePenalty, payouts.goldPenalty, fight.turns, playerLevel);
+    n_.sounds.Play(SoundEffect::Loss);
     s_.autoBtn.SetInteractive(false);
     n_.experienceController.GiveExperiencePoints(-payouts.experiencePenalty);
     n_.statsController.AddGold(-payouts.goldPenalty);
@@ -178,7 +180,7 @@ void FightController::Lose(const Fight& fight, const Payouts& payouts, std::int3
 void FightController::Draw(const Fight& fight, std::int32_t playerLevel) {
     LogFight("draw", 0, 0, fight.turns, playerLevel);
     s_.autoBtn.SetInteractive(true);
-    n_.statsController.addHp(-fight.damageTaken);
+    n_.statsController.AddHp(-fight.damageTaken);
     SetSummary(Phrase("DRAW_FIGHT", {static_cast<std::int64_t>(maxTurns)}), kDraw);
 }
 

@@ -11,8 +11,8 @@ constexpr std::int32_t kMultiplierSteps = 50;
 constexpr std::int32_t kFirstMultipliedStep = 2;
 }
 
-ExperienceController::ExperienceController(StatsController& stats, AnalyticsClient& analytics)
-    : stats_(stats), analytics_(analytics) {
+ExperienceController::ExperienceController(StatsController& stats, AnalyticsClient& analytics, SoundEffects& sounds)
+    : stats_(stats), analytics_(analytics), sounds_(sounds) {
     const std::int32_t stepLevels = kMaximumLevel / kMultiplierSteps;
     for (std::int32_t level = 1; level <= kMaximumLevel; ++level) {
         std::int32_t multiplier = level / stepLevels;
@@ -34,6 +34,7 @@ std::int64_t ExperienceController::RequirementOf(std::int32_t level) const {
 
 void ExperienceController::GiveExperiencePoints(std::int64_t amount) {
     stats_.AddExp(amount);
+    bool leveledUp = false;
     for (std::int32_t level = stats_.GetLevel(); level < kMaximumLevel; level = stats_.GetLevel()) {
         // A damaged level below 1 has no requirement; it must not loop forever.
         if (level < 1) break;
@@ -44,23 +45,25 @@ void ExperienceController::GiveExperiencePoints(std::int64_t amount) {
         stats_.SetHp(stats_.GetMaxHp());
         analytics_.LogEvent(AnalyticsNames::kLevelUpEvent,
                             {{AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(level + 1)}});
+        leveledUp = true;
     }
+    if (leveledUp) sounds_.Play(SoundEffect::LevelUp);
     if (gameManager_ != nullptr) gameManager_->RefreshStats();
 }
 
-std::int64_t ExperienceController::GetExperienceTowardsLevel() { return stats_.GetExp(); }
+std::int64_t ExperienceController::GetExperienceTowardsLevel() const { return stats_.GetExp(); }
 
-std::int64_t ExperienceController::GetNextLevelExperience() { return RequirementOf(stats_.GetLevel()); }
+std::int64_t ExperienceController::GetNextLevelExperience() const { return RequirementOf(stats_.GetLevel()); }
 
-std::int64_t ExperienceController::GetExperienceToNextLevel() {
+std::int64_t ExperienceController::GetExperienceToNextLevel() const {
     const std::int32_t level = stats_.GetLevel();
     if (level >= kMaximumLevel) return 0;
     return SubtractSaturated(RequirementOf(level), stats_.GetExp());
 }
 
-std::int64_t ExperienceController::GetCurrentLevel() { return stats_.GetLevel(); }
+std::int64_t ExperienceController::GetCurrentLevel() const { return stats_.GetLevel(); }
 
-std::int64_t ExperienceController::GetTotalExperience() {
+std::int64_t ExperienceController::GetTotalExperience() const {
     const std::int32_t levels = std::clamp(stats_.GetLevel(), 0, kMaximumLevel);
     return AddSaturated(prefixSums_[static_cast<std::size_t>(levels)], stats_.GetExp());
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/AnalyticsClient.h"
+#include "platform/SoundEffects.h"
 
 class GameManager;
 class StatsController;
@@ -15,7 +16,7 @@ public:
     static constexpr std::int32_t kBaseExperience = 200;
     static constexpr float kTableStagger = 1.7f;
 
-    ExperienceController(StatsController& stats, AnalyticsClient& analytics);
+    ExperienceController(StatsController& stats, AnalyticsClient& analytics, SoundEffects& sounds);
     void Wire(GameManager& gameManager) { gameManager_ = &gameManager; }
 
     const std::int32_t MaximumLevel = kMaximumLevel;
@@ -23,11 +24,11 @@ public:
     const float TableStagger = kTableStagger;
 
     void GiveExperiencePoints(std::int64_t amount);
-    std::int64_t GetExperienceTowardsLevel();
-    std::int64_t GetNextLevelExperience();
-    std::int64_t GetExperienceToNextLevel();
-    std::int64_t GetCurrentLevel();
-    std::int64_t GetTotalExperience();
+    std::int64_t GetExperienceTowardsLevel() const;
+    std::int64_t GetNextLevelExperience() const;
+    std::int64_t GetExperienceToNextLevel() const;
+    std::int64_t GetCurrentLevel() const;
+    std::int64_t GetTotalExperience() const;
 
     // Requirement of a level; 0 outside 1..2999 (the table's last entry is never used).
     std::int64_t RequirementOf(std::int32_t level) const;
@@ -36,6 +37,7 @@ public:
 private:
     StatsController& stats_;
     AnalyticsClient& analytics_;
+    SoundEffects& sounds_;
     GameManager* gameManager_ = nullptr;
     std::array<std::int64_t, kMaximumLevel + 1> expTable_{};
     // Running sums of the table so the total needs no loop.

@@ -87,7 +87,12 @@ void ControlTree::BuildScreens(Scheduler& scheduler) {
 
     Control& settings = At("SettingsGUI");
     settings.Make<Toggle>("soundToggle");
+    for (const char* name : {"musicSlider", "effectsSlider"}) {
+        settings.Make<Slider>(name).SetRange(0.0f, static_cast<float>(kVolumeSliderMax));
+    }
     settings.Make<Dropdown>("languageDropdown");
+    settings.Make<Dropdown>("textSize");
+    settings.Make<Toggle>("reduceMotionToggle");
     settings.Make<Toggle>("healTypeToggle");
     settings.Make<Panel>("healTypeGold");
     settings.Make<Panel>("healTypeEnergy");
@@ -122,6 +127,7 @@ void ControlTree::BuildPopups(Scheduler&) {
     Panel& miniGame = root_->Make<Panel>("BSMiniGame");
     miniGame.Make<Slider>("slider");
     miniGame.Make<Picture>("line");
+    miniGame.Make<Slider>("target");
     miniGame.Make<Button>("stopBtn");
 
     Panel& status = root_->Make<Panel>("blacksmithStatus");

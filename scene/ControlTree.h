@@ -46,6 +46,9 @@ inline constexpr std::array<ScreenInfo, 11> kScreens = {{
     {"BackupsGUI", "backups", "settings"},
 }};
 
+// The volume sliders run in whole percent.
+inline constexpr int kVolumeSliderMax = 100;
+
 class ControlTree {
 public:
     explicit ControlTree(Scheduler& scheduler);

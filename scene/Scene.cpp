@@ -1,5 +1,7 @@
 #include "scene/Scene.h"
 
+#include <cmath>
+
 Scene::Scene(const HostServices& hostServices, GameContent gameContent)
     : host(hostServices),
       content(std::move(gameContent)),
@@ -7,14 +9,19 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
       tween(host.scheduler),
       phrases(host.store, content.languages, content.defaultLanguage),
       statsController(host.store, host.analytics, host.services, phrases, content.ids),
-      experienceController(statsController, host.analytics),
-      items(content.items, statsController, host.files, host.random),
+      experienceController(statsController, host.analytics, host.sounds),
+      saveJournal(host.store, host.files),
+      items(content.items, statsController, host.files, saveJournal, host.random),
       monsters(content.monsters, host.random),
       menuController(MenuScene(), tween, host.swipe, host.analytics, host.app, host.services, content.links),
-      settingsController(host.store, host.music, host.analytics),
-      settingsMenu(settingsController, controls.As<Toggle>("SettingsGUI/soundToggle")),
+      displaySettings(host.store, menuController,
+                      {controls.As<Dropdown>("SettingsGUI/textSize"), controls.As<Toggle>("SettingsGUI/reduceMotionToggle")}),
+      settingsController(host.store, host.music, host.sounds, host.analytics),
+      settingsMenu(settingsController, {controls.As<Toggle>("SettingsGUI/soundToggle"),
+                                        controls.As<Slider>("SettingsGUI/musicSlider"),
+                                        controls.As<Slider>("SettingsGUI/effectsSlider")}),
       languageDropdown(phrases, controls.As<Dropdown>("SettingsGUI/languageDropdown")),
-      gameManager(GameManager::Platform{host.store, host.files, host.clock, host.scheduler, host.music, host.app,
+      gameManager(GameManager::Platform{host.store, host.files, host.clock, host.scheduler, host.music, host.sounds, host.app,
                                         host.analytics, host.services, phrases, host.backKey, host.swipe},
                   content.music),
       infoController(controls.As<TypewriterLabel>("InfoGUI/infoText"), statsController, experienceController,
@@ -36,11 +43,12 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
 Scene::~Scene() = default;
 
 GameManager::Neighbours Scene::DriverNeighbours() {
-    GameManager::Neighbours n{&menuController, &statsController, &experienceController};
+    GameManager::Neighbours n{&menuController, &statsController, &experienceController, &saveJournal};
     n.loadInventories = [this] {
         items.LoadInventory();
         items.LoadEquippedInventory();
     };
+    n.setAsideFiles = [this] { return items.SetAsideFiles(); };
     n.initSound = [this] { settingsController.InitSound(); };
     n.signIn = [this](bool silent) { online->signIn.SignInGoogleGames(silent); };
     n.backPressed = [this](bool swipe) { menuController.BackPressed(swipe); };
@@ -124,6 +132,11 @@ void Scene::BindStaticControls() {
     controls.As<Toggle>("SettingsGUI/soundToggle").ValueChanged().Add([this](bool on) {
         settingsController.ToggleSound(on);
     });
+    BindVolumeSlider("SettingsGUI/musicSlider", &SettingsController::GetMusicVolume,
+                     &SettingsController::SetMusicVolume);
+    BindVolumeSlider("SettingsGUI/effectsSlider", &SettingsController::GetEffectsVolume,
+                     &SettingsController::SetEffectsVolume);
+    controls.Root().ButtonTaps().Add([this] { host.sounds.Play(SoundEffect::ButtonTap); });
     controls.As<Toggle>("SettingsGUI/healTypeToggle").ValueChanged().Add([this](bool energy) {
         statsController.ToggleHealType(energy);
     });
@@ -132,14 +145,27 @@ void Scene::BindStaticControls() {
     });
 }
 
+void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)(),
+                             void (SettingsController::*write)(std::int32_t)) {
+    auto& slider = controls.As<Slider>(path);
+    slider.Changed().Add([this, &slider, read, write] {
+        const auto percent = static_cast<std::int32_t>(std::lround(slider.Value()));
+        // Showing the stored level moves the slider too; only the player's moves are written.
+        if (percent != (settingsController.*read)()) (settingsController.*write)(percent);
+    });
+}
+
 void Scene::Start() {
-    // A change left half done is finished in commits of its own, before anything reads the save.
+    // What a save unit cut short left, and a replaced save left half done, are settled before anything reads the save.
+    saveJournal.Recover();
     saves->FinishPending();
     // A first start writes many defaults; one commit keeps the first frame near.
     const PreferenceBatch batch(host.store);
     statsController.Start();
     controls.As<Toggle>("SettingsGUI/healTypeToggle").SetIsOnWithoutNotify(statsController.GetHealType());
     languageDropdown.Start();
+    settingsMenu.OnShown();
+    displaySettings.Start();
     // The driver starts first: its own refresh must still see the empty cache.
     gameManager.Start();
     menuController.Start();

@@ -12,6 +12,7 @@
 #include "items/Items.h"
 #include "platform/PhraseTable.h"
 #include "platform/Random.h"
+#include "platform/SoundEffects.h"
 #include "platform/Tween.h"
 #include "scene/CombatScene.h"
 #include "scene/ControlTree.h"
@@ -20,6 +21,7 @@
 #include "scene/SavesScene.h"
 #include "scene/GameContent.h"
 #include "ui/CurrentMenuController.h"
+#include "ui/DisplaySettings.h"
 #include "ui/InfoController.h"
 #include "ui/LanguageDropdown.h"
 #include "ui/MenuController.h"
@@ -32,6 +34,7 @@ struct HostServices {
     Random& random;
     Scheduler& scheduler;
     MusicPlayer& music;
+    SoundEffects& sounds;
     AppServices& app;
     AnalyticsClient& analytics;
     GameServicesClient& services;
@@ -56,9 +59,11 @@ public:
     PhraseTable phrases;
     StatsController statsController;
     ExperienceController experienceController;
+    SaveJournal saveJournal;
     Items items;
     Monsters monsters;
     MenuController menuController;
+    DisplaySettings displaySettings;
     SettingsController settingsController;
     SettingsMenu settingsMenu;
     LanguageDropdown languageDropdown;
@@ -75,4 +80,6 @@ private:
     GameManager::Neighbours DriverNeighbours();
     void CreateCurrentMenuControllers();
     void BindStaticControls();
+    void BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)(),
+                          void (SettingsController::*write)(std::int32_t));
 };

@@ -16,11 +16,12 @@
 #include "platform/GameServicesClient.h"
 #include "platform/MusicPlayer.h"
 #include "platform/Scheduler.h"
+#include "platform/SoundEffects.h"
 
 class ScriptedClock : public Clock {
 public:
     explicit ScriptedClock(LocalDateTime start) : now_(start) {}
-    LocalDateTime Now() override { return now_; }
+    LocalDateTime Now() const override { return now_; }
     void Set(LocalDateTime time) { now_ = time; }
     void Advance(double seconds) { now_ = AddSeconds(now_, seconds); }
 
@@ -71,7 +72,7 @@ public:
     explicit HeadlessMusicPlayer(Scheduler& scheduler) : scheduler_(scheduler) {}
     void SetTrack(const std::string& trackName) override { track_ = trackName; }
     void Play() override;
-    bool IsPlaying() override { return playing_ && scheduler_.Time() < endsAt_; }
+    bool IsPlaying() const override { return playing_ && scheduler_.Time() < endsAt_; }
     void SetMasterVolume(float volume) override { volume_ = volume; }
     float MasterVolume() const override { return volume_; }
     void StopNow() { endsAt_ = scheduler_.Time(); }
@@ -83,6 +84,21 @@ private:
     std::string track_;
     bool playing_ = false;
     double endsAt_ = 0;
+    float volume_ = 1.0f;
+};
+
+// Records every effect that would be heard: nothing while the volume is 0.
+class RecordingSoundEffects : public SoundEffects {
+public:
+    void Play(SoundEffect effect) override {
+        if (volume_ > 0.0f) played.push_back(effect);
+    }
+    void SetVolume(float volume) override { volume_ = volume; }
+    float Volume() const override { return volume_; }
+
+    std::vector<SoundEffect> played;
+
+private:
     float volume_ = 1.0f;
 };
 
@@ -108,8 +124,8 @@ public:
     explicit ScriptedGameServices(Scheduler& scheduler) : scheduler_(scheduler) {}
     void Initialize(const GameServicesConfig& config) override { ++initializeCount, lastConfig = config; }
     void Authenticate(SignInMode mode, std::function<void(SignInStatus)> done) override;
-    bool IsAuthenticated() override { return signedIn; }
-    std::string SignedInAccount() override { return signedIn ? account : std::string{}; }
+    bool IsAuthenticated() const override { return signedIn; }
+    std::string SignedInAccount() const override { return signedIn ? account : std::string{}; }
     void SignOut() override { signedIn = false; }
     void ReportScore(std::int64_t score, const std::string& leaderboardId) override {
         scores.push_back({leaderboardId, score});

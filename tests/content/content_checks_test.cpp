@@ -28,6 +28,7 @@ Problems AllProblems(const std::string& dir) {
     Append(problems, TranslationProblems(dir));
     Append(problems, CatalogueValueProblems(dir));
     Append(problems, UpgradeReachProblems(content.items));
+    Append(problems, EquippedSumProblems(content.items));
     Append(problems, MonsterWindowProblems(content.monsters));
     Append(problems, RepeatedNames(content.monsters, "monsters.json"));
     Append(problems, RepeatedNames(content.items, "items.json"));
@@ -36,6 +37,7 @@ Problems AllProblems(const std::string& dir) {
     Append(problems, ItemTierProblems(content.items));
     Append(problems, PictureProblems(dir, content.items));
     Append(problems, MusicProblems(dir, content.music));
+    Append(problems, SoundProblems(dir));
     return problems;
 }
 
@@ -87,6 +89,7 @@ TEST_F(ProjectContent, CatalogueValuesFitTheirTypesAndPricesArePositive) {
 
 TEST_F(ProjectContent, EveryItemStaysInRangeUpToTheLastUpgrade) {
     EXPECT_THAT(UpgradeReachProblems(content().items), IsEmpty());
+    EXPECT_THAT(EquippedSumProblems(content().items), IsEmpty());
 }
 
 TEST_F(ProjectContent, EverySlotHasTiersFromTheFirstLevelToTheTop) {
@@ -96,6 +99,7 @@ TEST_F(ProjectContent, EverySlotHasTiersFromTheFirstLevelToTheTop) {
 TEST_F(ProjectContent, EverySpriteAndPlaceholderHasAPictureAndEveryTrackAFile) {
     EXPECT_THAT(PictureProblems(dir(), content().items), IsEmpty());
     EXPECT_THAT(MusicProblems(dir(), content().music), IsEmpty());
+    EXPECT_THAT(SoundProblems(dir()), IsEmpty());
 }
 
 // ---- the checks notice damage
@@ -184,6 +188,16 @@ const std::vector<Damage> kDamages = {
     {"MonsterAttackBeyondInt32",
      [](const ContentCopy& c) { c.Edit("monsters.json", [](Json& j) { Monster(j, 9)["attack"] = 3000000000LL; }); },
      "attack is not a whole number in 0..2147483647"},
+    {"BestRingsAtFullUpgradeWrapTheAttackSum",
+     [](const ContentCopy& c) {
+         c.Edit("items.json", [](Json& j) {
+             for (Json& item : j["items"]) {
+                 if (item["type"] == 8) item["attack"] = 100000;
+             }
+             ItemAt(j, IndexOfName(j["items"], "Short sword"))["attack"] = 150000;
+         });
+     },
+     "items.json: the best +100 set with the level bonus has attack"},
     {"ItemStatIsFractional",
      [](const ContentCopy& c) { c.Edit("items.json", [](Json& j) { ItemAt(j, 1)["deff"] = 2.5; }); },
      "deff is not a whole number"},
@@ -202,6 +216,10 @@ const std::vector<Damage> kDamages = {
      "pictures/eq/empty_boots.svg: missing picture"},
     {"MusicTrackIsMissing", [](const ContentCopy& c) { c.Remove("music/track_02.ogg"); },
      "music/track_02.ogg: missing track"},
+    {"SoundEffectIsMissing", [](const ContentCopy& c) { c.Remove("sounds/coins.ogg"); },
+     "sounds/coins.ogg: missing sound effect"},
+    {"SoundEffectIsNotVorbis", [](const ContentCopy& c) { c.Write("sounds/hit.ogg", "RIFF....WAVEfmt "); },
+     "sounds/hit.ogg: not Ogg Vorbis"},
 };
 
 void PrintTo(const Damage& value, std::ostream* out) { *out << value.name; }

@@ -33,8 +33,7 @@ private slots:
     }
 
     void escapeOnTheStartScreenOpensTheExitDialog() {
-        QTest::keyClick(window_->Window(), Qt::Key_Escape);
-        QTest::qWait(WindowDriver::kSlideSettleMs);
+        window_->Back();
         QVERIFY(window_->IsOpen("ExitDialog"));
     }
 
@@ -42,7 +41,8 @@ private slots:
         QQuickWindow* window = window_->Window();
         QVERIFY(window_->Find("ServicesSignInPrompt") == nullptr);
         window_->GameScene().gameManager.SignInGoogleGames(false);
-        QVERIFY(QTest::qWaitFor([this] { return WindowDriver::IsDrawn(window_->Find("ServicesSignInPrompt")); }, 2000));
+        QTRY_VERIFY_WITH_TIMEOUT(WindowDriver::IsDrawn(window_->Find("ServicesSignInPrompt")),
+                                 WindowDriver::kSettleTimeoutMs);
         QVERIFY(window->activeFocusItem() != nullptr && window->activeFocusItem()->inherits("QQuickTextInput"));
         window_->Shoot("sign_in_prompt");
     }
@@ -50,8 +50,7 @@ private slots:
     void backupsScreenShowsTheDaysBackupAndTheDialogsFileCarriesTheSave() {
         QVERIFY(window_->Open("settings"));
         QVERIFY(window_->TapButton("SettingsGUI/backupsBtn"));
-        QTest::qWait(WindowDriver::kSlideSettleMs);
-        QVERIFY(WindowDriver::IsDrawn(window_->Find("BackupsGUI/row0")));
+        QTRY_VERIFY_WITH_TIMEOUT(WindowDriver::IsDrawn(window_->Find("BackupsGUI/row0")), WindowDriver::kSettleTimeoutMs);
         QVERIFY(!WindowDriver::IsDrawn(window_->Find("BackupsGUI/row1")));
         window_->Shoot("backups");
 
