@@ -147,7 +147,7 @@ TEST_P(SaveImportRefusalTest, IsRefusedWithNothingChanged) {
 
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(saves().backups.List().size(), backups);
-    EXPECT_FALSE(host.files->Exists(LocalSave::kJournalFile));
+    EXPECT_FALSE(host.files->Exists(SaveJournal::kJournalFile));
     EXPECT_EQ(shown.substr(0, 12), Phrase(GetParam().messageKey).substr(0, 12));
 }
 
@@ -162,7 +162,7 @@ TEST_F(SaveTransferTest, ARefusedValueIsNamedToThePlayer) {
 
 TEST_F(SaveTransferTest, AnImportCutShortByAFailedWriteIsFinishedAtTheNextStart) {
     Play(25, 8000, "Spanish");
-    const SaveSnapshot imported = Snapshot();
+    const SaveSnapshot imported = Essentials(Snapshot());
     const std::string text = saves().transfer.ExportText();
     stats().SetLevel(2);
     items().SellItem(0);
@@ -172,13 +172,13 @@ TEST_F(SaveTransferTest, AnImportCutShortByAFailedWriteIsFinishedAtTheNextStart)
     std::filesystem::create_directories(backpack / "kept");
 
     EXPECT_EQ(saves().Import(text), Phrase("SAVE_NOT_STORED"));
-    EXPECT_TRUE(host.files->Exists(LocalSave::kJournalFile));
+    EXPECT_TRUE(host.files->Exists(SaveJournal::kJournalFile));
 
     std::filesystem::remove_all(backpack);
     host.Restart();
-    EXPECT_EQ(Snapshot(), imported);
+    EXPECT_EQ(Essentials(Snapshot()), imported);
     EXPECT_EQ(InventoryToJson(items().GetInventory()), imported.backpack);
-    EXPECT_FALSE(host.files->Exists(LocalSave::kJournalFile));
+    EXPECT_FALSE(host.files->Exists(SaveJournal::kJournalFile));
 }
 
 TEST_F(SaveTransferTest, AnImportKeepsThePreviousGameAsABackup) {
