@@ -10,6 +10,7 @@
 #include "platform/Control.h"
 #include "platform/PhraseTable.h"
 #include "platform/Random.h"
+#include "platform/SoundEffects.h"
 
 class GameManager;
 class Items;
@@ -39,6 +40,7 @@ public:
         PhraseTable& phrases;
         AnalyticsClient& analytics;
         Random& random;
+        SoundEffects& sounds;
     };
 
     RuinsController(const Neighbours& neighbours, Button& ruinsBtn);

@@ -87,6 +87,7 @@ void TaskController::CheckTask() {
     const std::int64_t reward =
         RewardFor(n_.stats.GetLevel(), n_.experienceController.GetNextLevelExperience());
     n_.experienceController.GiveExperiencePoints(reward);
+    n_.sounds.Play(SoundEffect::Coins);
     n_.items.DeleteItemWithName(itemName, itemLevel);
     n_.messages.ShowInfoPopup(FormatPhrase(n_.phrases.Text("TASK_END"), {FormatGrouped(reward)}));
     n_.analytics.LogEvent("completed_task",

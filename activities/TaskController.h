@@ -10,6 +10,7 @@
 #include "platform/Control.h"
 #include "platform/PhraseTable.h"
 #include "platform/Random.h"
+#include "platform/SoundEffects.h"
 
 class ExperienceController;
 class Items;
@@ -46,6 +47,7 @@ public:
         PhraseTable& phrases;
         AnalyticsClient& analytics;
         Random& random;
+        SoundEffects& sounds;
     };
 
     TaskController(const Neighbours& neighbours, Label& taskInfo, Label& completedTasks, ItemSlot& previewItem);

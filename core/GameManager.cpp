@@ -118,6 +118,10 @@ void GameManager::AcceptTOS() {
 }
 
 void GameManager::ResetAll() {
+    if (beforeReset_ && !beforeReset_()) {
+        n_.messages->ShowInfoPopup(p_.phrases.Text("SAVE_BACKUP_FAILED"));
+        return;
+    }
     p_.store.DeleteAll();
     p_.files.Delete(kBackpackFile);
     p_.files.Delete(kEquippedFile);
@@ -158,6 +162,7 @@ void GameManager::RewardDay(std::int32_t streak) {
     const std::int64_t gold = static_cast<std::int64_t>(level) * kDailyGoldPerLevel;
     n_.experienceController->GiveExperiencePoints(experience);
     n_.statsController->AddGold(gold);
+    p_.sounds.Play(SoundEffect::Coins);
     n_.messages->ShowInfoPopup(
         FormatPhrase(p_.phrases.Text("DAILY_REWARD"), {static_cast<std::int64_t>(streak), gold, experience}));
 }

@@ -15,6 +15,7 @@
 #include "platform/GameServicesClient.h"
 #include "platform/Input.h"
 #include "platform/MusicPlayer.h"
+#include "platform/SoundEffects.h"
 #include "platform/PhraseTable.h"
 #include "platform/Scheduler.h"
 
@@ -37,6 +38,7 @@ public:
         Clock& clock;
         Scheduler& scheduler;
         MusicPlayer& music;
+        SoundEffects& sounds;
         AppServices& app;
         AnalyticsClient& analytics;
         GameServicesClient& services;
@@ -67,7 +69,9 @@ public:
     void OfflineRegeneration();
     void PlayMusic();
     void AcceptTOS();
+    // Erases the save, but only once the hook (a backup of it) has succeeded.
     void ResetAll();
+    void BeforeReset(std::function<bool()> hook) { beforeReset_ = std::move(hook); }
     void ExitGame();
     void CheckDayRewards();
     void SignInGoogleGames(bool silent);
@@ -101,4 +105,5 @@ private:
     Neighbours n_;
     TaskHandle frameStep_ = kNoTask;
     TaskHandle energyClock_ = kNoTask;
+    std::function<bool()> beforeReset_;
 };

@@ -77,6 +77,7 @@ void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t
                                         {AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(item->level)},
                                         {AnalyticsNames::kPriceParameter, sellPrice}});
     n_.stats.AddGold(sellPrice);
+    n_.sounds.Play(SoundEffect::Coins);
     n_.items.SellItem(tempIndex);
     n_.gameManager.RefreshStats();
     RefreshInventory();

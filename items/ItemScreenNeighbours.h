@@ -4,6 +4,7 @@
 #include "platform/Control.h"
 #include "platform/PhraseTable.h"
 #include "platform/Random.h"
+#include "platform/SoundEffects.h"
 
 class Items;
 class StatsController;
@@ -18,4 +19,5 @@ struct ItemScreenNeighbours {
     PhraseTable& phrases;
     AnalyticsClient& analytics;
     Random& random;
+    SoundEffects& sounds;
 };

@@ -36,11 +36,13 @@ void UpgradeList::ConfirmUpgrade(UpgradeOffer offer) {
     const std::int32_t oldLevel = offer.item->level;
     if (offer.Fails(draw)) {
         offer.LogUpgrade(n_.analytics, false);
+        n_.sounds.Play(SoundEffect::UpgradeFailure);
         if (bsMiniGame_ != nullptr) StartRescue(offer, oldLevel);
         TakeOut(offer.tempIndex);
         return;
     }
     offer.LogUpgrade(n_.analytics, true);
+    n_.sounds.Play(SoundEffect::UpgradeSuccess);
     n_.messages.ShowBlacksmithStatus(FormatPhrase(
         n_.phrases.Text("BLACKSMITH_SUCCESS"), {static_cast<std::int64_t>(oldLevel),
                                                 static_cast<std::int64_t>(offer.upgradedLevel)}));

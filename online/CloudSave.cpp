@@ -14,6 +14,8 @@
 
 namespace {
 constexpr std::int32_t kTaskStarted = 1;
+// A copy made by an older build carries no time.
+constexpr const char* kUnknownTime = "\u2014";
 
 std::int32_t AttackBonusFor(std::int32_t totalAttack, std::int32_t level) {
     const std::int64_t bonus = static_cast<std::int64_t>(totalAttack) -
@@ -61,7 +63,8 @@ SaveObject CloudSave::CurrentState() const {
                       s.GetCurrentTaskMonstersCount(),
                       s.GetCurrentTaskMonster(),
                       s.GetCurrentTaskItem(),
-                      s.GetCurrentTaskItemLevel()};
+                      s.GetCurrentTaskItemLevel(),
+                      FormatDateTime(n_.clock.Now())};
 }
 
 void CloudSave::SaveGameToCloud(bool forced) {
@@ -193,13 +196,24 @@ bool CloudSave::IsBetterThanLocal(const SaveObject& record) const {
 }
 
 void CloudSave::OfferRestore(const SaveObject& record) {
+    // The player compares the two before the local one is replaced.
+    const std::string details = FormatPhrase(
+        Phrase("CLOUD_COPY_DETAILS"),
+        {std::int64_t{record.level}, FormatGrouped(record.gold), record.savedAt.empty() ? kUnknownTime : record.savedAt,
+         std::int64_t{n_.stats.GetLevel()}, FormatGrouped(n_.stats.GetGold())});
     n_.messages.ShowDialogPopup(
-        FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {static_cast<std::int64_t>(record.level), record.gold}),
+        FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {static_cast<std::int64_t>(record.level), record.gold}) + "\n\n" +
+            details,
         Phrase("YES"), [this, record] { Restore(record); });
 }
 
 void CloudSave::Restore(const SaveObject& r) {
     StatsController& s = n_.stats;
+    if (beforeRestore_ && !beforeRestore_()) {
+        n_.messages.HideDialogPopup();
+        Show(Phrase("SAVE_BACKUP_FAILED"));
+        return;
+    }
     n_.items.LoadInventoryFromString(r.backpack);
     n_.items.LoadEquippedInventoryFromString(r.equipped);
     // Every restored value lands in one commit: a restore cut short keeps none of them.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "online/SaveObject.h"
+#include "platform/Clock.h"
 #include "platform/Control.h"
 #include "platform/GameServicesClient.h"
 #include "platform/PreferenceStore.h"
@@ -32,6 +33,7 @@ public:
 
     struct Neighbours {
         GameServicesClient& services;
+        Clock& clock;
         PreferenceStore& store;
         Scheduler& scheduler;
         PhraseTable& phrases;
@@ -52,6 +54,8 @@ public:
     void LoadFromCloudSilent(AfterLoadAction afterLoadAction);
     void LoadCloudData(const std::string& data);
     void LoadCloudDataSilent(const std::string& data);
+    // Runs before a restore replaces the local state; a false answer stops the restore.
+    void BeforeRestore(std::function<bool()> hook) { beforeRestore_ = std::move(hook); }
 
     bool isAuthenticated() const;
     // Loads wait while a save or a load talks to the client.
@@ -84,4 +88,5 @@ private:
     int savesInFlight_ = 0;
     bool loading_ = false;
     TaskHandle loadRoutine_ = kNoTask;
+    std::function<bool()> beforeRestore_;
 };

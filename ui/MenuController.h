@@ -46,6 +46,7 @@ public:
         Control* SettingsGUI = nullptr;
         Control* ShamanGUI = nullptr;
         Control* InfoGUI = nullptr;
+        Control* BackupsGUI = nullptr;
         TypewriterLabel* Logo = nullptr;
         Control* ExitDialog = nullptr;
         Control* InfoPopup = nullptr;
@@ -87,6 +88,8 @@ public:
     void ShowTOSPopup() override;
     void HideTOSPopup() override;
     void RefreshPlayGamesButton();
+    // Runs after each refresh of the sign-in controls, for whatever else shows the sign-in state.
+    void OnPlayGamesRefreshed(std::function<void()> callback) { playGamesRefreshed_.push_back(std::move(callback)); }
     void UpdateBars(std::int32_t level, std::int64_t levelCur, std::int64_t levelMax, std::int64_t hpCur,
                     std::int64_t hpMax, std::int32_t energyCur, std::int32_t energyMax, std::int32_t energyReg,
                     std::int64_t gold) override;
@@ -124,4 +127,5 @@ private:
     Control* toDisable_ = nullptr;
     Control* lastMenu_ = nullptr;
     bool animating_ = false;
+    std::vector<std::function<void()>> playGamesRefreshed_;
 };

@@ -93,7 +93,7 @@ public:
     bool IsSignInPromptOpen() const { return !pendingSignIns_.empty(); }
     // The player's answer to the sign-in prompt: an account name, or nothing for cancel.
     void AnswerSignInPrompt(const std::optional<std::string>& accountName);
-    std::string SignedInAccount() const;
+    std::string SignedInAccount() const override;
     std::vector<std::string> AccountNames() const;
     // Every achievement of the catalogue with the signed-in account's progress.
     std::vector<AchievementView> Achievements() const;

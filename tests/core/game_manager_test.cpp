@@ -209,8 +209,8 @@ TEST_F(GameStart, StartUpRunsItsStepsInOrder) {
     ProtectedPreferences(*host.store).WriteText("LastDay", FormatDay(AddSeconds(host.clock.Now(), -86400)));
     std::vector<std::string> steps;
     StartUpRecorder recorder(steps);
-    GameManager driver({*host.store, *host.files, host.clock, host.scheduler, host.music, host.app, host.analytics,
-                        host.services, phrases(), host.backKey, host.swipe},
+    GameManager driver({*host.store, *host.files, host.clock, host.scheduler, host.music, host.sounds, host.app,
+                        host.analytics, host.services, phrases(), host.backKey, host.swipe},
                        {"track"});
     GameManager::Neighbours neighbours{&recorder, &stats(), &host.scene().experienceController};
     neighbours.loadInventories = [&] {

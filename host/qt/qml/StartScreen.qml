@@ -6,6 +6,7 @@ ScreenFrame {
     screen: "StartMenuGUI"
     backgroundName: "start"
     withBack: false
+    introInPlace: true
     readonly property var logo: node.child("Logo")
 
     Text {
