@@ -52,6 +52,8 @@ struct Refusal {
     const char* messageKey;
 };
 
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
 const Refusal kRefusals[] = {
     {"Damaged", [](const std::string& t) { std::string s = t; s[s.find("\"Gold\"") + 9] ^= 1; return s; },
      "SAVE_FILE_DAMAGED"},
