@@ -48,6 +48,14 @@ void RuinsController::EnterRuins() {
     const std::int32_t gold =
         n_.random.Range(Product32(level, kGoldPerLevelMin), Product32(level, kGoldPerLevelMaxExclusive));
 
+    Explore(level, outcome, find, gold);
+    n_.gameManager.RefreshStats();
+}
+
+void RuinsController::Explore(std::int32_t level, std::int32_t outcome, std::int32_t find, std::int32_t gold) {
+    StatsController& stats = n_.statsController;
+    // The gold, the find and the entry's cost are stored together.
+    const SaveUnit unit(n_.items.Journal());
     std::string message;
     if (outcome < kDeathBelow) {
         stats.SetHp(0);
@@ -63,7 +71,6 @@ void RuinsController::EnterRuins() {
     n_.messages.ShowInfoPopup(message);
     stats.AddEnergy(-kEnergyCost);
     stats.AddRuinDiscovered();
-    n_.gameManager.RefreshStats();
 }
 
 std::string RuinsController::FindItem(std::int32_t level) {

@@ -53,6 +53,7 @@ public:
     static void UpgradeStep(Item& item);
 
 private:
+    void Explore(std::int32_t level, std::int32_t outcome, std::int32_t find, std::int32_t gold);
     // The message part for a found item, or for the item left behind.
     std::string FindItem(std::int32_t level);
 

@@ -86,6 +86,8 @@ void TaskController::CheckTask() {
     const std::int64_t n = n_.stats.GetTasksCompleted();
     const std::int64_t reward =
         RewardFor(n_.stats.GetLevel(), n_.experienceController.GetNextLevelExperience());
+    // The reward, the item handed in and the next task are stored together.
+    const SaveUnit unit(n_.items.Journal());
     n_.experienceController.GiveExperiencePoints(reward);
     n_.sounds.Play(SoundEffect::Coins);
     n_.items.DeleteItemWithName(itemName, itemLevel);

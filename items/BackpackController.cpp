@@ -76,9 +76,12 @@ void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t
     n_.analytics.LogEvent("sell_item", {{AnalyticsNames::kItemIdParameter, item->id},
                                         {AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(item->level)},
                                         {AnalyticsNames::kPriceParameter, sellPrice}});
-    n_.stats.AddGold(sellPrice);
+    {
+        const SaveUnit unit(n_.items.Journal());
+        n_.stats.AddGold(sellPrice);
+        n_.items.SellItem(tempIndex);
+    }
     n_.sounds.Play(SoundEffect::Coins);
-    n_.items.SellItem(tempIndex);
     n_.gameManager.RefreshStats();
     RefreshInventory();
     n_.messages.HideDialogPopup();

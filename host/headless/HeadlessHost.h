@@ -32,6 +32,8 @@ public:
     void StartGame();
     // Quits the game and starts it again on the same data, time moved on by the pause.
     void Restart(double secondsAway = 0);
+    // Ends the game as a killed process ends (nothing of a quit runs) and starts it again on the same data.
+    void KillAndRestart();
     void Shutdown();
 
     // Runs frames at 60 per second for this much virtual time.
@@ -63,6 +65,9 @@ public:
     std::unique_ptr<SqlitePreferenceStore> store;
     std::unique_ptr<AtomicDataFiles> files;
     std::unique_ptr<LocalGameServices> localServices;
+    // Set before Boot: the game talks to these instead (tests put failing or freezing fakes in front).
+    PreferenceStore* storeFront = nullptr;
+    DataFiles* filesFront = nullptr;
 
 private:
     void OpenStorage();

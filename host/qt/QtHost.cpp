@@ -43,6 +43,11 @@ bool QtHost::Start() {
         std::cerr << "brackwyn: the data folder is not usable: " << error << "\n";
         return false;
     }
+    dataDirLock_ = DataDirLock::Acquire(options_.dataDir.toStdString(), error);
+    if (!dataDirLock_) {
+        std::cerr << "brackwyn: " << error << "\n";
+        return false;
+    }
     files_ = std::make_unique<AtomicDataFiles>(options_.dataDir.toStdString());
     Loading loading = StartLoading();
     BeginWindow();

@@ -15,6 +15,7 @@
 
 #include "host/common/AtomicDataFiles.h"
 #include "host/common/AutoPlayer.h"
+#include "host/common/DataDirLock.h"
 #include "host/common/JsonlAnalytics.h"
 #include "host/common/LocalGameServices.h"
 #include "host/common/LocalClock.h"
@@ -105,6 +106,7 @@ private:
     void QuitAfterFirstFrame();
 
     HostOptions options_;
+    std::unique_ptr<DataDirLock> dataDirLock_;
     std::unique_ptr<SqlitePreferenceStore> store_;
     std::unique_ptr<AtomicDataFiles> files_;
     std::unique_ptr<JsonlAnalytics> analytics_;

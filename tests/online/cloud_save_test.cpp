@@ -105,7 +105,8 @@ class CloudSaveFaults : public CloudSaveTest, public ::testing::WithParamInterfa
 TEST_P(CloudSaveFaults, ForcedShowsThePrefixAndStatusSilentShowsNothing) {
     const FaultCase& c = GetParam();
     host.services.*c.request = c.status;
-    PutInSlot(Record(50, 0, 0));
+    // A copy ahead of the local state would be kept by the saves instead of committed.
+    if (!c.saving) PutInSlot(Record(50, 0, 0));
     const auto run = [&](bool forced) {
         if (c.saving) cloud().SaveGameToCloud(forced);
         else cloud().LoadGameFromCloud(forced);
@@ -353,10 +354,39 @@ TEST_F(CloudSaveTest, SaveDuringALoadCommitsItsOwnStateAndTheLoadEvaluatesWhatIt
     ASSERT_TRUE(Offered());
     EXPECT_TRUE(host.Text("DialogPopup/DialogPopupText")
                     .starts_with(FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {std::int64_t{30}, std::int64_t{3030}})));
-    const auto committed = SaveObjectFromJson(SlotText());
-    ASSERT_TRUE(committed);
-    EXPECT_EQ(committed->level, 1);
-    EXPECT_EQ(committed->gold, 11);
+    EXPECT_EQ(SaveObjectFromJson(SlotText())->level, 30) << "the timer's save keeps the better copy";
+    EXPECT_FALSE(cloud().isProcessing());
+}
+
+TEST_F(CloudSaveTest, SilentSaveKeepsACopyAheadOfTheLocalStateAndReplacesOneBehindIt) {
+    PutInSlot(Record(30, 0, 0));
+    cloud().SaveGameToCloud(false);
+    host.Advance(kSettle);
+    EXPECT_EQ(SaveObjectFromJson(SlotText())->level, 30);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(Offered());
+
+    SetLocal(31, 0, 0);
+    cloud().SaveGameToCloud(false);
+    host.Advance(kSettle);
+    EXPECT_EQ(SaveObjectFromJson(SlotText())->level, 31);
+    EXPECT_FALSE(cloud().isProcessing());
+}
+
+TEST_F(CloudSaveTest, ForcedSaveOverACopyAheadOfTheLocalStateAsksFirst) {
+    PutInSlot(Record(30, 0, 0));
+    cloud().SaveGameToCloud(true);
+    host.Advance(kSettle);
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(host.Text("DialogPopup/DialogPopupText"),
+              FormatPhrase(Phrase("CLOUD_SAVE_REPLACE"), {std::int64_t{30}, std::int64_t{1}}));
+    EXPECT_EQ(SaveObjectFromJson(SlotText())->level, 30);
+
+    ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn"));
+    host.Advance(kSettle);
+    EXPECT_EQ(SaveObjectFromJson(SlotText())->level, 1);
+    EXPECT_EQ(Shown(), Phrase("CLOUD_SAVE_SYNCED"));
+    EXPECT_FALSE(cloud().isProcessing());
 }
 
 TEST_F(CloudSaveTest, SaveRecordRoundTripsExtremeValues) {

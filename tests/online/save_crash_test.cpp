@@ -19,7 +19,7 @@ struct CrashPoint {
     bool newSaveExpected;
 };
 
-void PrintTo(const CrashPoint& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CrashPoint& point, std::ostream* out) { *out << point.name; }
 
 // What tells the two saves apart, and nothing a start itself writes (energy, time stamps).
 SaveSnapshot Essentials(SaveSnapshot snapshot) {

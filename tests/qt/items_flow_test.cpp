@@ -43,6 +43,8 @@ private slots:
         Scene& scene = GameScene();
         const Item& sword = scene.items.GetItem(0);
         const Item& shield = scene.items.GetItem(1);
+        // Enough for both purchases and an upgrade, whatever the catalogue charges.
+        scene.statsController.AddGold(2 * (sword.price + shield.price));
         const std::int64_t startGold = scene.statsController.GetGold();
 
         Open("shop");

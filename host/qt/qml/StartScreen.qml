@@ -5,8 +5,8 @@ ScreenFrame {
     id: start
     screen: "StartMenuGUI"
     backgroundName: "start"
-    withBack: false
     introInPlace: true
+    withBack: false
     readonly property var logo: node.child("Logo")
 
     Text {
