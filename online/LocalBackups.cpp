@@ -52,7 +52,7 @@ bool LocalBackups::Take(const std::string& reason, int keepSlot) {
     return files_.Write(FileOf(SlotToWrite(slots, keepSlot)), WriteArchive(archive));
 }
 
-std::vector<LocalBackups::Entry> LocalBackups::List() {
+std::vector<LocalBackups::Entry> LocalBackups::List() const {
     std::vector<Entry> entries;
     const std::vector<ArchiveRead> slots = ReadAll();
     for (int slot = 0; slot < kKept; ++slot) {

@@ -40,7 +40,7 @@ public:
     // Writes a copy of the current state; the copy in keepSlot is never the one replaced.
     bool Take(const std::string& reason, int keepSlot = kNoSlot);
     // Readable backups, newest first.
-    std::vector<Entry> List();
+    std::vector<Entry> List() const;
     ArchiveRead Read(int slot) const;
     // One backup on each day the game is played.
     void TakeDailyIfDue();
