@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/RuinsController.h"
 #include "online/OnlineTestGame.h"
 #include "online/SaveObject.h"
 #include "support/FreezingStorage.h"
@@ -51,6 +52,12 @@ public:
         ASSERT_TRUE(host.Tap(SlotPath(grid, slot)));
         ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn"));
     }
+    void ReadyForRuins(std::initializer_list<std::int32_t> draws) {
+        OpenMenu("quests");
+        stats().SetEnergy(RuinsController::kEnergyCost);
+        host.random.QueueInts(draws);
+    }
+    void Tap(const std::string& button) { ASSERT_TRUE(host.Tap(button)); }
     void TapDialogButton() { ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn")); }
     void OfferBetterCloudCopy() {
         SaveObject record = Record(12, 0, 0);
@@ -86,12 +93,17 @@ struct Actions {
     static void Unequip(CrashGame& g) { g.TapDialogOn("eq", "EQGUI/equipped", static_cast<std::size_t>(ItemType::SHIELD)); }
     static void OfferRestore(CrashGame& g) { g.OfferBetterCloudCopy(); }
     static void Restore(CrashGame& g) { g.TapDialogButton(); }
+    // The quests screen draws its task on opening; then a find: the outcome, the find, the gold, the
+    // found entry (a copper ring) and its upgrade steps.
+    static void ScriptRuinsFind(CrashGame& g) { g.ReadyForRuins({1000, 0, 4321, 2, 40}); }
+    static void EnterRuins(CrashGame& g) { g.Tap("QuestsGUI/ruinsBtn"); }
 };
 
 const CrashCase kCases[] = {
     {"Buy", nullptr, Actions::Buy},         {"Sell", nullptr, Actions::Sell},
     {"Upgrade", nullptr, Actions::Upgrade}, {"Equip", nullptr, Actions::Equip},
     {"Unequip", nullptr, Actions::Unequip}, {"CloudRestore", Actions::OfferRestore, Actions::Restore},
+    {"RuinsFind", Actions::ScriptRuinsFind, Actions::EnterRuins},
 };
 // More than any of the actions takes, so that every step is a crash point of the table.
 constexpr int kCrashPoints = 16;
