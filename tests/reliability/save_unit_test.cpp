@@ -14,6 +14,7 @@ namespace {
 // What an action changes, as the player would compare it.
 struct Progress {
     std::int64_t gold = 0;
+    std::int64_t experience = 0;
     std::int32_t level = 0;
     std::int32_t attack = 0;
     std::int32_t defence = 0;
@@ -23,8 +24,8 @@ struct Progress {
 };
 
 void PrintTo(const Progress& p, std::ostream* out) {
-    *out << "gold " << p.gold << ", level " << p.level << ", attack " << p.attack << ", defence " << p.defence
-         << ", backpack";
+    *out << "gold " << p.gold << ", experience " << p.experience << ", level " << p.level << ", attack " << p.attack
+         << ", defence " << p.defence << ", backpack";
     for (const auto& item : p.backpack) *out << " [" << item << "]";
     *out << ", equipped";
     for (const auto& item : p.equipped) *out << " [" << item << "]";
@@ -42,7 +43,8 @@ public:
         items().EquipItem(1);
     }
     Progress Now() {
-        Progress p{stats().GetGold(), stats().GetLevel(), stats().GetAttack(), stats().GetDefence(), {}, {}};
+        Progress p{stats().GetGold(), stats().GetExp(), stats().GetLevel(), stats().GetAttack(), stats().GetDefence(),
+                   {}, {}};
         for (const ItemRef& item : items().GetInventory()) p.backpack.push_back(item->name + " +" + std::to_string(item->level));
         for (const ItemRef& item : items().GetEquipped()) p.equipped.push_back(item->name + " +" + std::to_string(item->level));
         return p;
@@ -56,6 +58,16 @@ public:
         OpenMenu("quests");
         stats().SetEnergy(RuinsController::kEnergyCost);
         host.random.QueueInts(draws);
+    }
+    // A task with its kills done that asks for an item of the backpack at +0.
+    void ReadyToHandIn(const std::string& item) {
+        stats().SetTasksInitiaded();
+        stats().SetCurrentTaskMonster("Rat");
+        stats().SetCurrentTaskMonstersCount(1);
+        stats().SetCurrentTaskKills(1);
+        stats().SetCurrentTaskItem(item);
+        stats().SetCurrentTaskItemLevel(0);
+        OpenMenu("quests");
     }
     void Tap(const std::string& button) { ASSERT_TRUE(host.Tap(button)); }
     void TapDialogButton() { ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn")); }
@@ -97,6 +109,8 @@ struct Actions {
     // found entry (a copper ring) and its upgrade steps.
     static void ScriptRuinsFind(CrashGame& g) { g.ReadyForRuins({1000, 0, 4321, 2, 40}); }
     static void EnterRuins(CrashGame& g) { g.Tap("QuestsGUI/ruinsBtn"); }
+    static void TaskForTheSword(CrashGame& g) { g.ReadyToHandIn("Short sword"); }
+    static void HandIn(CrashGame& g) { g.Tap("QuestsGUI/completeTaskBtn"); }
 };
 
 const CrashCase kCases[] = {
@@ -104,6 +118,7 @@ const CrashCase kCases[] = {
     {"Upgrade", nullptr, Actions::Upgrade}, {"Equip", nullptr, Actions::Equip},
     {"Unequip", nullptr, Actions::Unequip}, {"CloudRestore", Actions::OfferRestore, Actions::Restore},
     {"RuinsFind", Actions::ScriptRuinsFind, Actions::EnterRuins},
+    {"TaskHandIn", Actions::TaskForTheSword, Actions::HandIn},
 };
 // More than any of the actions takes, so that every step is a crash point of the table.
 constexpr int kCrashPoints = 16;
