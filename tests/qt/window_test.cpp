@@ -1,19 +1,41 @@
 // Starts the real game window offscreen on a fresh data folder and reads what
 // the status bars show.
+#include <QtQml/qqmlextensionplugin.h>
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
+#include <functional>
 
+#include "scene/OnlineScene.h"
 #include "tests/qt/WindowDriver.h"
 
 Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
+
+using PopupStep = std::function<bool(WindowDriver&)>;
+Q_DECLARE_METATYPE(PopupStep)
 
 class WindowTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<WindowDriver> window_;
+
+    static bool OpenPrompt(WindowDriver& w) {
+        return w.TapButton("SettingsGUI/playGamesLogin") &&
+               QTest::qWaitFor([&] { return WindowDriver::IsDrawn(w.Find("ServicesSignInPrompt")); }, 2000);
+    }
+    static void Type(WindowDriver& w, const char* text) {
+        for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(w.Window(), *c);
+    }
+    static bool SignInAs(WindowDriver& w, const char* account) {
+        if (!OpenPrompt(w)) return false;
+        Type(w, account);
+        return w.Tap("ServicesSignInPrompt/continue");
+    }
+    static bool Shown(WindowDriver& w, const char* path) {
+        return QTest::qWaitFor([&] { return w.GameScene().controls.At(path).IsShown(); }, 2000);
+    }
 
 private slots:
     void init() {
@@ -34,6 +56,67 @@ private slots:
         QTest::keyClick(window_->Window(), Qt::Key_Escape);
         QTest::qWait(WindowDriver::kSlideSettleMs);
         QVERIFY(window_->IsOpen("ExitDialog"));
+    }
+
+    void backKeyWorksAgainAfterAPopupOrPromptCloses_data() {
+        QTest::addColumn<PopupStep>("openAndClose");
+        QTest::addColumn<bool>("onTheStartScreen");
+        QTest::newRow("sign-in prompt cancelled")
+            << PopupStep([](WindowDriver& w) { return OpenPrompt(w) && w.Tap("ServicesSignInPrompt/cancel"); })
+            << false;
+        QTest::newRow("sign-in prompt continued")
+            << PopupStep([](WindowDriver& w) { return SignInAs(w, "Ann"); }) << false;
+        QTest::newRow("dialog") << PopupStep([](WindowDriver& w) {
+            w.GameScene().menuController.ShowDialogPopup("?", "OK");
+            return Shown(w, "DialogPopup") && w.TapButton("DialogPopup/closeBtn");
+        }) << false;
+        QTest::newRow("information popup") << PopupStep([](WindowDriver& w) {
+            w.GameScene().menuController.ShowInfoPopup("!");
+            return Shown(w, "InfoPopup") && w.TapButton("InfoPopup/closeBtn");
+        }) << false;
+        QTest::newRow("exit dialog") << PopupStep([](WindowDriver& w) {
+            w.Back();
+            return Shown(w, "ExitDialog") && w.TapButton("ExitDialog/exitNoBtn") &&
+                   QTest::qWaitFor([&] { return !w.GameScene().controls.At("ExitDialog").IsShown(); }, 2000);
+        }) << true;
+        QTest::newRow("terms") << PopupStep([](WindowDriver& w) {
+            w.GameScene().menuController.ShowTOSPopup();
+            return Shown(w, "TOSPopup") && w.TapButton("TOSPopup/acceptBtn");
+        }) << false;
+        QTest::newRow("services screen") << PopupStep([](WindowDriver& w) {
+            return SignInAs(w, "Ann") && w.TapButton("SettingsGUI/achievementsBtn") &&
+                   QTest::qWaitFor([&] { return WindowDriver::IsDrawn(w.Find("ServicesPage/close")); }, 2000) &&
+                   w.Tap("ServicesPage/close");
+        }) << false;
+    }
+
+    // Settings' back leads to the start screen, the start screen's opens the exit dialog; a key still held by
+    // a closed popup would do neither.
+    void backKeyWorksAgainAfterAPopupOrPromptCloses() {
+        QFETCH(PopupStep, openAndClose);
+        QFETCH(bool, onTheStartScreen);
+        if (!onTheStartScreen) QVERIFY(window_->Open("settings"));
+        QVERIFY(openAndClose(*window_));
+        QTest::qWait(WindowDriver::kSlideSettleMs);
+        window_->Back();
+        const Scene& scene = window_->GameScene();
+        if (onTheStartScreen) {
+            QVERIFY(QTest::qWaitFor([&] { return scene.controls.At("ExitDialog").IsShown(); }, 2000));
+        } else {
+            QVERIFY(QTest::qWaitFor([&] { return !scene.controls.At("SettingsGUI").IsShown(); }, 2000));
+            QVERIFY(scene.controls.At("StartMenuGUI").IsShown());
+        }
+    }
+
+    void signInPromptStartsEmptyBesideTheAccountList() {
+        QVERIFY(window_->Open("settings"));
+        QVERIFY(SignInAs(*window_, "Ann"));
+        window_->GameScene().online->signIn.PlayGamesLogout();
+        window_->GameScene().gameManager.SignInGoogleGames(false);
+        QVERIFY(QTest::qWaitFor([this] { return WindowDriver::IsDrawn(window_->Find("ServicesSignInPrompt")); }, 2000));
+        QCOMPARE(window_->TextOf("ServicesSignInPrompt/name"), QString());
+        Type(*window_, "Bo");
+        QCOMPARE(window_->TextOf("ServicesSignInPrompt/name"), QStringLiteral("Bo"));
     }
 
     void signInPromptIsBuiltWhenItOpensAndTakesTheKeys() {
