@@ -24,6 +24,7 @@ Item {
             anchors.fill: parent
             source: slot.background ? slot.background.sprite : ""
             sourceSize: Qt.size(width, height)
+            asynchronous: true
         }
         Image {
             visible: slot.filled
@@ -31,6 +32,7 @@ Item {
             anchors.margins: parent.width * 0.13
             source: slot.item ? slot.item.sprite : ""
             sourceSize: Qt.size(width, height)
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
             // The placeholders of empty equipment slots stay in the background.
             opacity: slot.item && slot.item.sprite.indexOf("/eq/empty_") >= 0 ? 0.85 : 1.0
@@ -39,6 +41,7 @@ Item {
             anchors.fill: parent
             source: slot.frame ? slot.frame.sprite : ""
             sourceSize: Qt.size(width, height)
+            asynchronous: true
         }
         Rectangle {
             anchors.fill: parent
