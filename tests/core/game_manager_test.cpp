@@ -158,17 +158,19 @@ TEST_F(GameStart, ResetAllErasesEverythingButKeepsTheGameRunning) {
     EXPECT_EQ(host.store->GetString(PhraseTable::kLanguageKey, ""), "");
 }
 
-TEST_F(GameStart, AnalyticsReadinessLogsTheLoginEvent) {
+TEST_F(GameStart, AnalyticsReadinessLogsTheLoginEventAndSaysSo) {
     Start();
     EXPECT_TRUE(game().analyticsReady);
     EXPECT_EQ(host.analytics.Named("login").size(), 1u);
+    EXPECT_EQ(host.analytics.logLines, std::vector<std::string>{"Analytics loaded"});
 }
 
-TEST_F(GameStart, FailedAnalyticsReadinessLeavesTheGameRunning) {
+TEST_F(GameStart, FailedAnalyticsReadinessNamesTheStatusAndLeavesTheGameRunning) {
     host.analytics.readiness = AnalyticsReadiness::MissingDependency;
     Start();
     EXPECT_FALSE(game().analyticsReady);
     EXPECT_TRUE(host.analytics.Named("login").empty());
+    EXPECT_EQ(host.analytics.logLines, std::vector<std::string>{"Analytics is not available: MissingDependency"});
     host.Advance(1.0);
     EXPECT_EQ(stats().GetEnergy(), 500);
 }
