@@ -20,12 +20,19 @@ TEST_F(GameStart, FirstStartShowsTheTermsAndFillsEnergyAfterTheFirstTick) {
     EXPECT_TRUE(host.app.screenAwake);
     EXPECT_EQ(host.app.frameRate, 60);
     EXPECT_EQ(stats().GetEnergy(), 500);
-    host.Advance(1.0);
-    EXPECT_EQ(stats().GetEnergy(), 500);
+    // Start-up's own tick drew the bars before the clock ran.
     EXPECT_EQ(host.Text("StartMenuGUI/Bars/hpText"), "HP: 20/20 <sprite index=0>");
     EXPECT_EQ(host.Text("StartMenuGUI/Bars/energyText"), Phrase("ENERGY") + ": 500/500 [4/s]");
     EXPECT_EQ(host.Text("StartMenuGUI/Bars/goldText"), Phrase("GOLD") + ": 1K");
     EXPECT_EQ(host.Text("StartMenuGUI/Bars/levelText"), Phrase("LEVEL") + ": 1");
+    // Below the maximum the clock's first tick, one second in, adds one point and redraws.
+    stats().SetEnergy(498);
+    game().RefreshStats();
+    host.Advance(0.9);
+    EXPECT_EQ(stats().GetEnergy(), 498);
+    host.Advance(0.2);
+    EXPECT_EQ(stats().GetEnergy(), 499);
+    EXPECT_EQ(host.Text("StartMenuGUI/Bars/energyText"), Phrase("ENERGY") + ": 499/500 [4/s]");
 }
 
 TEST_F(GameStart, WithoutAcceptingTheTermsEveryStartRefillsEnergy) {
