@@ -59,8 +59,9 @@ void TaskController::UpdateInformations() {
     taskInfo_.SetText(FormatPhrase(
         n_.phrases.Text("TASK_INFO"),
         {FormatGrouped(completed + 1), static_cast<std::int64_t>(n_.stats.GetCurrentTaskKills()),
-         static_cast<std::int64_t>(n_.stats.GetCurrentTaskMonstersCount()), n_.stats.GetCurrentTaskMonster(),
-         std::int64_t{haveItem ? 1 : 0}, kItemsRequired, itemName, static_cast<std::int64_t>(itemLevel)}));
+         static_cast<std::int64_t>(n_.stats.GetCurrentTaskMonstersCount()),
+         n_.phrases.MonsterName(n_.stats.GetCurrentTaskMonster()), std::int64_t{haveItem ? 1 : 0}, kItemsRequired,
+         n_.phrases.ItemName(itemName), static_cast<std::int64_t>(itemLevel)}));
 
     if (const Item* shown = n_.items.GetItemByName(itemName)) {
         previewItem_.SetItemSprite(shown->sprite);

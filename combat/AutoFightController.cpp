@@ -22,10 +22,13 @@ std::int64_t AutoFightController::HealThreshold(std::int64_t maxHp, std::int32_t
 }
 
 void AutoFightController::StartFight(std::int32_t id) {
+    const Monster* found = n_.monsters.GetMonster(id);
+    if (found == nullptr) return;
     monsterId = id;
-    monster = &n_.monsters.GetMonster(id);
-    s_.snackText.SetText(FormatPhrase(n_.phrases.Text("AUTO_FIGHT_ENABLED"),
-                                      {monster->name, static_cast<std::int64_t>(monster->level)}));
+    monster = found;
+    s_.snackText.SetText(
+        FormatPhrase(n_.phrases.Text("AUTO_FIGHT_ENABLED"),
+                     {n_.phrases.MonsterName(monster->name), static_cast<std::int64_t>(monster->level)}));
     s_.autoSnack.SetShown(true);
     s_.autoBtn.SetInteractive(false);
     currentMenu = kFightMenu;

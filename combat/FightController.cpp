@@ -10,7 +10,6 @@
 
 namespace {
 constexpr const char* kFightEvent = "fight";
-constexpr const char* kVersusPattern = "{0} ({1} lvl)";
 constexpr const char* kLineBreak = "\n";
 
 float LevelFactor(std::int32_t attackerLevel, std::int32_t victimLevel, std::int32_t maxLevelDifference) {
@@ -93,9 +92,12 @@ FightController::Payouts FightController::WorkOutPayouts(const Monster& opponent
 void FightController::Battle(std::int32_t id) {
     // The payout, the damage and the task kill reach the disk together, once.
     const PreferenceBatch batch(n_.store);
-    const Monster& opponent = n_.monsters.GetMonster(id);
-    monster = &opponent;
-    SetOpponent(FormatPhrase(kVersusPattern, {opponent.name, static_cast<std::int64_t>(opponent.level)}));
+    const Monster* found = n_.monsters.GetMonster(id);
+    if (found == nullptr) return;
+    const Monster& opponent = *found;
+    monster = found;
+    SetOpponent(
+        Phrase("VERSUS_LEVEL", {n_.phrases.MonsterName(opponent.name), static_cast<std::int64_t>(opponent.level)}));
     RebindAutoButton(id);
     const std::int32_t level = n_.statsController.GetLevel();
     const Odds odds = WorkOutOdds(n_.statsController.GetAttack(), n_.statsController.GetDefence(), level, opponent);

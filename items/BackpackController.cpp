@@ -58,8 +58,9 @@ void BackpackController::OfferSale(std::int32_t tempIndex, ItemRef item) {
     const std::string price = GameManager::ChangeNumber(sellPrice);
     n_.menuController.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_SELL"),
-                     {price, item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
-                      GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl), price}),
+                     {price, n_.phrases.ItemName(item->name), static_cast<std::int64_t>(item->level),
+                      GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(item->deff),
+                      static_cast<std::int64_t>(item->min_lvl), price}),
         n_.phrases.Text("SELL"));
     SetDialogAction([this, tempIndex, item, sellPrice] { Sell(tempIndex, item, sellPrice); });
 }
@@ -67,8 +68,9 @@ void BackpackController::OfferSale(std::int32_t tempIndex, ItemRef item) {
 void BackpackController::OfferEquip(std::int32_t tempIndex, ItemRef item) {
     n_.menuController.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_INFO"),
-                     {item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
-                      GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl)}),
+                     {n_.phrases.ItemName(item->name), static_cast<std::int64_t>(item->level),
+                      GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(item->deff),
+                      static_cast<std::int64_t>(item->min_lvl)}),
         n_.phrases.Text("EQUIP"));
     SetDialogAction([this, tempIndex, item] { Equip(tempIndex, item); });
 }

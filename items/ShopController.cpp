@@ -30,9 +30,10 @@ void ShopController::RefreshInventory() {
 
 void ShopController::Tap(std::int32_t tempIndex, const Item& shopItem) {
     n_.menuController.ShowDialogPopup(
-        FormatPhrase(kItemText, {shopItem.name, static_cast<std::int64_t>(shopItem.level),
-                                 GameManager::ChangeNumber(shopItem.attack), GameManager::ChangeNumber(shopItem.deff),
-                                 static_cast<std::int64_t>(shopItem.min_lvl), GameManager::ChangeNumber(shopItem.price)}),
+        FormatPhrase(n_.phrases.Text("SHOP_ITEM_INFO"),
+                     {n_.phrases.ItemName(shopItem.name), static_cast<std::int64_t>(shopItem.level),
+                      GameManager::ChangeNumber(shopItem.attack), GameManager::ChangeNumber(shopItem.deff),
+                      static_cast<std::int64_t>(shopItem.min_lvl), GameManager::ChangeNumber(shopItem.price)}),
         n_.phrases.Text("BUY"));
     n_.dialogPopupBtn.RemoveAllListeners();
     n_.dialogPopupBtn.AddListener([this, tempIndex, &shopItem] { Buy(tempIndex, shopItem); });

@@ -35,6 +35,10 @@ std::string CloudSave::BytesToString(const std::vector<std::uint8_t>& bytes) { r
 
 std::string CloudSave::Phrase(const char* key) { return n_.phrases.Text(key); }
 
+std::string CloudSave::Failure(const char* key, SavedGameStatus status) {
+    return FormatPhrase(Phrase(key), {std::string(SavedGameStatusName(status))});
+}
+
 void CloudSave::Show(const std::string& text) { n_.menuController.ShowInfoPopup(text); }
 
 void CloudSave::AskForSignIn() {
@@ -82,7 +86,7 @@ void CloudSave::SaveGameToCloud(bool forced) {
 void CloudSave::OnFileOpenToSave(bool forced, SavedGameStatus status, const SavedGameHandle& handle,
                                  const std::vector<std::uint8_t>& bytes) {
     if (status != SavedGameStatus::Success) {
-        if (forced) Show(kOpenErrorPrefix + std::string(SavedGameStatusName(status)));
+        if (forced) Show(Failure(kOpenErrorKey, status));
         --savesInFlight_;
         return;
     }
@@ -92,8 +96,7 @@ void CloudSave::OnFileOpenToSave(bool forced, SavedGameStatus status, const Save
 
 void CloudSave::OnGameSave(bool forced, SavedGameStatus status) {
     if (forced) {
-        Show(status == SavedGameStatus::Success ? Phrase("CLOUD_SAVE_SYNCED")
-                                                : kSaveErrorPrefix + std::string(SavedGameStatusName(status)));
+        Show(status == SavedGameStatus::Success ? Phrase("CLOUD_SAVE_SYNCED") : Failure(kSaveErrorKey, status));
     }
     --savesInFlight_;
 }
@@ -137,7 +140,7 @@ void CloudSave::StartLoadRoutine(bool forced, AfterLoadAction afterLoadAction) {
 
 void CloudSave::OnFileOpenToLoad(bool forced, SavedGameStatus status, const SavedGameHandle& handle) {
     if (status != SavedGameStatus::Success) {
-        if (forced) Show(kOpenErrorPrefix + std::string(SavedGameStatusName(status)));
+        if (forced) Show(Failure(kOpenErrorKey, status));
         loadedData.clear();
         loading_ = false;
         return;
@@ -154,7 +157,8 @@ void CloudSave::OnGameLoad(bool forced, SavedGameStatus status, const std::optio
     } else {
         loadedData.clear();
         if (forced && status == SavedGameStatus::Success) Show(Phrase("CLOUD_SAVE_NOTFOUND"));
-        else if (forced) Show(kLoadErrorPrefix + std::string(SavedGameStatusName(status)));
+        else if (forced)
+            Show(Failure(kLoadErrorKey, status));
     }
     loading_ = false;
 }

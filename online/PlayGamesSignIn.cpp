@@ -2,11 +2,16 @@
 
 #include "online/CloudSave.h"
 #include "online/PlayGamesSync.h"
+#include "platform/PhraseTable.h"
 #include "ui/MenuController.h"
 
 PlayGamesSignIn::PlayGamesSignIn(GameServicesClient& services, Scheduler& scheduler, MenuController& menuController,
-                                 CloudSave& cloudSave, PlayGamesSync& sync)
-    : services_(services), scheduler_(scheduler), menuController_(menuController), cloudSave_(cloudSave),
+                                 PhraseTable& phrases, CloudSave& cloudSave, PlayGamesSync& sync)
+    : services_(services),
+      scheduler_(scheduler),
+      menuController_(menuController),
+      phrases_(phrases),
+      cloudSave_(cloudSave),
       sync_(sync) {}
 
 PlayGamesSignIn::~PlayGamesSignIn() {
@@ -55,5 +60,5 @@ void PlayGamesSignIn::ShowOrRetry(const std::function<void()>& show) {
         return;
     }
     SignInGoogleGames(false);
-    menuController_.ShowInfoPopup(kRetryingText);
+    menuController_.ShowInfoPopup(phrases_.Text(kRetryingKey));
 }

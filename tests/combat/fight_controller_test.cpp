@@ -141,7 +141,7 @@ TEST_F(BattleOnScene, WorkedExampleWinWritesTheLogPaysAndCountsTheTaskKill) {
     EXPECT_EQ(Tint(), (Rgba{71, 203, 80, 155}));
     EXPECT_TRUE(host.At("FightGUI/autoBtn").IsShown());
     EXPECT_TRUE(dynamic_cast<Button&>(host.At("FightGUI/autoBtn")).IsInteractive());
-    EXPECT_EQ(fight().monster, &host.scene().monsters.GetMonster(kGolemId));
+    EXPECT_EQ(fight().monster, host.scene().monsters.GetMonster(kGolemId));
 
     const RecordedEvent event = LastFight();
     std::vector<std::string> names;

@@ -60,7 +60,7 @@ private slots:
 
     void tapAMonsterWinAutoFightAndGoBack() {
         Scene& scene = GameScene();
-        const Monster& first = scene.monsters.GetMonster(kFirstMonster);
+        const Monster& first = *scene.monsters.GetMonster(kFirstMonster);
         const std::int32_t fightsBefore = scene.statsController.GetFights();
         const std::int64_t goldBefore = scene.statsController.GetGold();
 
@@ -77,7 +77,7 @@ private slots:
         QTest::qWait(kTapSettleMs);
         const int last = static_cast<int>(scene.monsters.monsterList.size()) - 1;
         const QString lastRow = QStringLiteral("MonstersGUI/monsterList/%1").arg(last);
-        QCOMPARE(TextOf(lastRow + "/monsterName"), QString::fromStdString(scene.monsters.GetMonster(last).name));
+        QCOMPARE(TextOf(lastRow + "/monsterName"), QString::fromStdString(scene.monsters.GetMonster(last)->name));
         Shoot("fight_monster_list_end");
         QVERIFY(scene.controls.At("MonstersGUI/monsterList").Children().size() < kRowPoolLimit);
         QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));

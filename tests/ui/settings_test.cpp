@@ -27,12 +27,14 @@ TEST_F(Settings, StoredSoundValueOtherThanOneCountsAsOff) {
     EXPECT_FLOAT_EQ(host.music.MasterVolume(), 0.0f);
 }
 
-TEST_F(Settings, LanguageDropdownShowsTheCurrentLanguage) {
+TEST_F(Settings, LanguageDropdownShowsEveryLanguageInItsOwnNameAndTheCurrentOne) {
     phrases().SetLanguage("Russian");
     Start();
     auto& dropdown = host.scene().controls.As<Dropdown>("SettingsGUI/languageDropdown");
     EXPECT_EQ(dropdown.Value(), 6);
-    EXPECT_EQ(dropdown.Caption(), "Russian");
+    EXPECT_EQ(dropdown.Caption(), "Русский");
+    EXPECT_EQ(dropdown.Options(), (std::vector<std::string>{"English", "Français", "Polski", "Português", "Español",
+                                                            "Deutsch", "Русский", "Italiano"}));
 }
 
 TEST_F(Settings, PickingALanguageSwitchesEveryTextAndIsKept) {
