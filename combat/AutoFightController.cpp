@@ -17,7 +17,11 @@ AutoFightController::AutoFightController(const Neighbours& neighbours, const Sce
     : n_(neighbours), s_(scene) {}
 
 std::int64_t AutoFightController::HealThreshold(std::int64_t maxHp, std::int32_t autoHealValue) {
-    const std::int64_t product = maxHp * autoHealValue;
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(maxHp, autoHealValue, &product)) {
+        // A saturated health or a damaged percentage: the product only has to land near its true size.
+        return RoundSingle(static_cast<float>(static_cast<double>(maxHp) * autoHealValue) / kPercent);
+    }
     return RoundSingle(static_cast<float>(product) / kPercent);
 }
 
