@@ -169,11 +169,15 @@ void FightController::Win(const Fight& fight, const Payouts& payouts, std::int32
 void FightController::Lose(const Fight& fight, const Payouts& payouts, std::int32_t playerLevel) {
     LogFight("lose", payouts.experiencePenalty, payouts.goldPenalty, fight.turns, playerLevel);
     s_.autoBtn.SetInteractive(false);
+    // Both floor at 0, so the summary states what was really taken, not the penalty asked for.
+    const std::int64_t experienceBefore = n_.statsController.GetExp();
+    const std::int64_t goldBefore = n_.statsController.GetGold();
     n_.experienceController.GiveExperiencePoints(-payouts.experiencePenalty);
     n_.statsController.AddGold(-payouts.goldPenalty);
     n_.statsController.SetHp(0);
-    SetSummary(Phrase("LOSE_FIGHT", {GameManager::ChangeNumber(payouts.experiencePenalty),
-                                     GameManager::ChangeNumber(payouts.goldPenalty)}),
+    const std::int64_t experienceTaken = std::max<std::int64_t>(experienceBefore - n_.statsController.GetExp(), 0);
+    const std::int64_t goldTaken = std::max<std::int64_t>(goldBefore - n_.statsController.GetGold(), 0);
+    SetSummary(Phrase("LOSE_FIGHT", {GameManager::ChangeNumber(experienceTaken), GameManager::ChangeNumber(goldTaken)}),
                kLoss);
 }
 

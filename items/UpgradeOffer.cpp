@@ -44,7 +44,7 @@ std::string UpgradeOffer::DialogText(const PhraseTable& phrases) const {
         {phrases.ItemName(item->name), static_cast<std::int64_t>(item->level), static_cast<std::int64_t>(upgradedLevel),
          GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(upgradedAttack),
          GameManager::ChangeNumber(item->deff), GameManager::ChangeNumber(upgradedDeff),
-         GameManager::ChangeNumber(upgradePrice), kShownChance});
+         GameManager::ChangeNumber(upgradePrice), SuccessPercent()});
 }
 
 void UpgradeOffer::LogUpgrade(AnalyticsClient& analytics, bool success) const {
