@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(scene.statsController.GetFights(), fightsBefore + 1);
         QVERIFY(scene.statsController.GetGold() > goldBefore);
         QVERIFY(TextOf("FightGUI/versusText").contains(QString::fromStdString(first.name)));
-        QVERIFY(!TextOf("FightGUI/battleLog").isEmpty());
+        QCOMPARE(TextOf("FightGUI/battleLog"), ToStyledText(scene.controls.As<Label>("FightGUI/battleLog").Text()));
+        QVERIFY(!scene.controls.As<Label>("FightGUI/battleLog").Text().empty());
         QCOMPARE(TextOf("FightGUI/summaryText"),
                  ToStyledText(scene.controls.As<Label>("FightGUI/summaryText").Text()));
         const Rgba won = FightController::kWinColor;
