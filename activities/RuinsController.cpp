@@ -51,10 +51,12 @@ void RuinsController::EnterRuins() {
     std::string message;
     if (outcome < kDeathBelow) {
         stats.SetHp(0);
+        n_.sounds.Play(SoundEffect::Loss);
         message = FormatPhrase(n_.phrases.Text("RUINS_DEATH"), {});
     } else {
         message = FormatPhrase(n_.phrases.Text("RUINS_GHOST"), {GameManager::ChangeNumber(gold)});
         stats.AddGold(gold);
+        n_.sounds.Play(SoundEffect::RuinsFind);
         if (find < kItemBelow) message += FindItem(level);
     }
     n_.analytics.LogEvent("enter_ruins", {{"player_lvl", static_cast<std::int64_t>(level)}});

@@ -9,6 +9,7 @@
 #include "platform/Control.h"
 #include "platform/PhraseTable.h"
 #include "platform/Random.h"
+#include "platform/SoundEffects.h"
 
 class GameManager;
 class Items;
@@ -37,6 +38,7 @@ public:
         PhraseTable& phrases;
         AnalyticsClient& analytics;
         Random& random;
+        SoundEffects& sounds;
     };
 
     RuinsController(const Neighbours& neighbours, Button& ruinsBtn);

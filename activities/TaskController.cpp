@@ -5,11 +5,11 @@
 #include "combat/Monsters.h"
 #include "core/ExperienceController.h"
 #include "core/GameMath.h"
+#include "core/PlayerMessages.h"
 #include "core/StatsController.h"
 #include "items/ItemSlot.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
-#include "ui/MenuController.h"
 
 namespace {
 constexpr const char* kCompletedSuffix = ": {0}";
@@ -87,15 +87,16 @@ void TaskController::CheckTask() {
     const std::int32_t itemLevel = n_.stats.GetCurrentTaskItemLevel();
     if (kills < required || !n_.items.CheckHaveItem(itemName, itemLevel)) {
         UpdateInformations();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("TASK_NOT_END"));
+        n_.messages.ShowInfoPopup(n_.phrases.Text("TASK_NOT_END"));
         return;
     }
     const std::int64_t n = n_.stats.GetTasksCompleted();
     const std::int64_t reward =
         RewardFor(n_.stats.GetLevel(), n_.experienceController.GetNextLevelExperience());
     n_.experienceController.GiveExperiencePoints(reward);
+    n_.sounds.Play(SoundEffect::Coins);
     n_.items.DeleteItemWithName(itemName, itemLevel);
-    n_.menuController.ShowInfoPopup(FormatPhrase(n_.phrases.Text("TASK_END"), {FormatGrouped(reward)}));
+    n_.messages.ShowInfoPopup(FormatPhrase(n_.phrases.Text("TASK_END"), {FormatGrouped(reward)}));
     n_.analytics.LogEvent("completed_task",
                           {{"player_lvl", static_cast<std::int64_t>(n_.stats.GetLevel())},
                            {"task_id", n + 1},

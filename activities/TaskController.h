@@ -10,11 +10,12 @@
 #include "platform/Control.h"
 #include "platform/PhraseTable.h"
 #include "platform/Random.h"
+#include "platform/SoundEffects.h"
 
 class ExperienceController;
 class Items;
 class ItemSlot;
-class MenuController;
+class PlayerMessages;
 class Monsters;
 class StatsController;
 
@@ -38,7 +39,7 @@ public:
     static constexpr std::int64_t kFixedReward = 300000000;
 
     struct Neighbours {
-        MenuController& menuController;
+        PlayerMessages& messages;
         ExperienceController& experienceController;
         StatsController& stats;
         Items& items;
@@ -46,6 +47,7 @@ public:
         PhraseTable& phrases;
         AnalyticsClient& analytics;
         Random& random;
+        SoundEffects& sounds;
     };
 
     TaskController(const Neighbours& neighbours, Label& taskInfo, Label& completedTasks, ItemSlot& previewItem);

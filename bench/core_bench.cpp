@@ -117,7 +117,7 @@ BENCHMARK(BM_ChangeNumber);
 void BM_BuildExperienceTable(benchmark::State& state) {
     StatsController& stats = Shared().host.scene().statsController;
     for (auto _ : state) {
-        ExperienceController table(stats, Shared().host.analytics);
+        ExperienceController table(stats, Shared().host.analytics, Shared().host.sounds);
         benchmark::DoNotOptimize(table.Table()[2999]);
     }
 }

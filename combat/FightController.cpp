@@ -155,6 +155,7 @@ void FightController::PlayHits(const Odds& odds, Fight& fight) {
 
 void FightController::Win(const Fight& fight, const Payouts& payouts, std::int32_t playerLevel) {
     LogFight("win", payouts.winExperience, payouts.winGold, fight.turns, playerLevel);
+    n_.sounds.Play(SoundEffect::Win);
     s_.autoBtn.SetInteractive(true);
     n_.experienceController.GiveExperiencePoints(payouts.winExperience);
     n_.statsController.AddGold(payouts.winGold);
@@ -168,6 +169,7 @@ void FightController::Win(const Fight& fight, const Payouts& payouts, std::int32
 
 void FightController::Lose(const Fight& fight, const Payouts& payouts, std::int32_t playerLevel) {
     LogFight("lose", payouts.experiencePenalty, payouts.goldPenalty, fight.turns, playerLevel);
+    n_.sounds.Play(SoundEffect::Loss);
     s_.autoBtn.SetInteractive(false);
     // Both floor at 0, so the summary states what was really taken, not the penalty asked for.
     const std::int64_t experienceBefore = n_.statsController.GetExp();

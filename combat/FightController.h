@@ -13,6 +13,7 @@
 #include "platform/PhraseTable.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/SoundEffects.h"
 
 class AutoFightController;
 class ExperienceController;
@@ -62,6 +63,7 @@ public:
         AnalyticsClient& analytics;
         Random& random;
         PreferenceStore& store;
+        SoundEffects& sounds;
     };
     struct Scene {
         Button& autoBtn;

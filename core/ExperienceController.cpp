@@ -11,8 +11,8 @@ constexpr std::int32_t kMultiplierSteps = 50;
 constexpr std::int32_t kFirstMultipliedStep = 2;
 }
 
-ExperienceController::ExperienceController(StatsController& stats, AnalyticsClient& analytics)
-    : stats_(stats), analytics_(analytics) {
+ExperienceController::ExperienceController(StatsController& stats, AnalyticsClient& analytics, SoundEffects& sounds)
+    : stats_(stats), analytics_(analytics), sounds_(sounds) {
     const std::int32_t stepLevels = kMaximumLevel / kMultiplierSteps;
     for (std::int32_t level = 1; level <= kMaximumLevel; ++level) {
         std::int32_t multiplier = level / stepLevels;
@@ -34,6 +34,7 @@ std::int64_t ExperienceController::RequirementOf(std::int32_t level) const {
 
 void ExperienceController::GiveExperiencePoints(std::int64_t amount) {
     stats_.AddExp(amount);
+    bool leveledUp = false;
     for (std::int32_t level = stats_.GetLevel(); level < kMaximumLevel; level = stats_.GetLevel()) {
         // A damaged level below 1 has no requirement; it must not loop forever.
         if (level < 1) break;
@@ -44,7 +45,9 @@ void ExperienceController::GiveExperiencePoints(std::int64_t amount) {
         stats_.SetHp(stats_.GetMaxHp());
         analytics_.LogEvent(AnalyticsNames::kLevelUpEvent,
                             {{AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(level + 1)}});
+        leveledUp = true;
     }
+    if (leveledUp) sounds_.Play(SoundEffect::LevelUp);
     if (gameManager_ != nullptr) gameManager_->RefreshStats();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/AnalyticsClient.h"
+#include "platform/SoundEffects.h"
 
 class GameManager;
 class StatsController;
@@ -15,7 +16,7 @@ public:
     static constexpr std::int32_t kBaseExperience = 200;
     static constexpr float kTableStagger = 1.7f;
 
-    ExperienceController(StatsController& stats, AnalyticsClient& analytics);
+    ExperienceController(StatsController& stats, AnalyticsClient& analytics, SoundEffects& sounds);
     void Wire(GameManager& gameManager) { gameManager_ = &gameManager; }
 
     const std::int32_t MaximumLevel = kMaximumLevel;
@@ -36,6 +37,7 @@ public:
 private:
     StatsController& stats_;
     AnalyticsClient& analytics_;
+    SoundEffects& sounds_;
     GameManager* gameManager_ = nullptr;
     std::array<std::int64_t, kMaximumLevel + 1> expTable_{};
     // Running sums of the table so the total needs no loop.

@@ -5,12 +5,9 @@
 
 #include "core/ExperienceController.h"
 #include "core/GameMath.h"
-#include "platform/PhraseFormat.h"
+#include "core/PlayerMessages.h"
 #include "core/StatsController.h"
-#include "items/Items.h"
-#include "online/PlayGamesSignIn.h"
-#include "ui/MenuController.h"
-#include "ui/SettingsController.h"
+#include "platform/PhraseFormat.h"
 
 namespace {
 constexpr const char* kLastTime = "LastTime";
@@ -54,15 +51,14 @@ void GameManager::Start() {
     p_.app.SetTargetFrameRate(kTargetFrameRate);
     energyReg = kEnergyPerSecond;
     OfflineRegeneration();
-    n_.items->LoadInventory();
-    n_.items->LoadEquippedInventory();
+    if (n_.loadInventories) n_.loadInventories();
     RecoverEnergy();
     energyClock_ = p_.scheduler.Repeat(kEnergyClockFirstTick, 1.0 / energyReg, [this] { RecoverEnergy(); });
     if (!n_.statsController->CheckTOS()) {
-        n_.menuController->ShowTOSPopup();
+        n_.messages->ShowTOSPopup();
         n_.statsController->SetEnergy(n_.statsController->maxEnergy);
     }
-    n_.settingsController->InitSound();
+    if (n_.initSound) n_.initSound();
     p_.analytics.CheckReadiness([this](AnalyticsReadiness readiness) {
         if (readiness == AnalyticsReadiness::Available) {
             analyticsReady = true;
@@ -91,8 +87,8 @@ void GameManager::RefreshStats() {
     maxEnergy = stats.maxEnergy;
     const std::int64_t towards = n_.experienceController->GetExperienceTowardsLevel();
     const std::int64_t next = n_.experienceController->GetNextLevelExperience();
-    n_.menuController->UpdateBars(currentLevel, towards, next, currentHp, maxHp, currentEnergy, maxEnergy, energyReg,
-                                  currentGold);
+    n_.messages->UpdateBars(currentLevel, towards, next, currentHp, maxHp, currentEnergy, maxEnergy, energyReg,
+                            currentGold);
 }
 
 void GameManager::OfflineRegeneration() {
@@ -114,17 +110,21 @@ void GameManager::PlayMusic() {
 }
 
 void GameManager::Update() {
-    if (p_.backKey.WasPressedThisFrame()) n_.menuController->BackPressed(false);
-    if (p_.swipeManager.IsSwipingRight()) n_.menuController->BackPressed(true);
+    if (p_.backKey.WasPressedThisFrame()) BackPressed(false);
+    if (p_.swipeManager.IsSwipingRight()) BackPressed(true);
     if (!p_.music.IsPlaying()) PlayMusic();
 }
 
 void GameManager::AcceptTOS() {
     n_.statsController->AcceptTOS(true);
-    n_.menuController->HideTOSPopup();
+    n_.messages->HideTOSPopup();
 }
 
 void GameManager::ResetAll() {
+    if (beforeReset_ && !beforeReset_()) {
+        n_.messages->ShowInfoPopup(p_.phrases.Text("SAVE_BACKUP_FAILED"));
+        return;
+    }
     p_.store.DeleteAll();
     p_.files.Delete(kBackpackFile);
     p_.files.Delete(kEquippedFile);
@@ -165,12 +165,17 @@ void GameManager::RewardDay(std::int32_t streak) {
     const std::int64_t gold = static_cast<std::int64_t>(level) * kDailyGoldPerLevel;
     n_.experienceController->GiveExperiencePoints(experience);
     n_.statsController->AddGold(gold);
-    n_.menuController->ShowInfoPopup(
+    p_.sounds.Play(SoundEffect::Coins);
+    n_.messages->ShowInfoPopup(
         FormatPhrase(p_.phrases.Text("DAILY_REWARD"), {static_cast<std::int64_t>(streak), gold, experience}));
 }
 
-void GameManager::SignInGoogleGames(bool silient) {
-    if (n_.playGamesSignIn != nullptr) n_.playGamesSignIn->SignInGoogleGames(silient);
+void GameManager::SignInGoogleGames(bool silent) {
+    if (n_.signIn) n_.signIn(silent);
+}
+
+void GameManager::BackPressed(bool swipe) {
+    if (n_.backPressed) n_.backPressed(swipe);
 }
 
 std::string GameManager::ChangeNumber(std::int64_t amount) {

@@ -3,6 +3,7 @@
 // earned while away, the pause and quit time stamps, the music playlist and
 // the back input; also the daily reward, the compact numbers and sign-in.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,15 +15,13 @@
 #include "platform/GameServicesClient.h"
 #include "platform/Input.h"
 #include "platform/MusicPlayer.h"
+#include "platform/SoundEffects.h"
 #include "platform/PhraseTable.h"
 #include "platform/Scheduler.h"
 
-class MenuController;
-class Items;
+class PlayerMessages;
 class StatsController;
-class SettingsController;
 class ExperienceController;
-class PlayGamesSignIn;
 
 class GameManager {
 public:
@@ -41,6 +40,7 @@ public:
         Clock& clock;
         Scheduler& scheduler;
         MusicPlayer& music;
+        SoundEffects& sounds;
         AppServices& app;
         AnalyticsClient& analytics;
         GameServicesClient& services;
@@ -49,12 +49,15 @@ public:
         SwipeManager& swipeManager;
     };
     struct Neighbours {
-        MenuController* menuController = nullptr;
-        Items* items = nullptr;
+        PlayerMessages* messages = nullptr;
         StatsController* statsController = nullptr;
-        SettingsController* settingsController = nullptr;
         ExperienceController* experienceController = nullptr;
-        PlayGamesSignIn* playGamesSignIn = nullptr;
+        // Work of later subsystems that the driver only sequences; the scene
+        // wires it, and an unwired step does nothing.
+        std::function<void()> loadInventories;
+        std::function<void()> initSound;
+        std::function<void(bool silent)> signIn;
+        std::function<void(bool swipe)> backPressed;
     };
 
     GameManager(const Platform& platform, std::vector<std::string> audioClips);
@@ -68,10 +71,12 @@ public:
     void OfflineRegeneration();
     void PlayMusic();
     void AcceptTOS();
+    // Erases the save, but only once the hook (a backup of it) has succeeded.
     void ResetAll();
+    void BeforeReset(std::function<bool()> hook) { beforeReset_ = std::move(hook); }
     void ExitGame();
     void CheckDayRewards();
-    void SignInGoogleGames(bool silient);
+    void SignInGoogleGames(bool silent);
 
     void OnApplicationPause();
     void OnApplicationResume();
@@ -92,6 +97,7 @@ public:
 
 private:
     void Update();
+    void BackPressed(bool swipe);
     void WriteLastTime();
     void RewardDay(std::int32_t streak);
 
@@ -101,4 +107,5 @@ private:
     Neighbours n_;
     TaskHandle frameStep_ = kNoTask;
     TaskHandle energyClock_ = kNoTask;
+    std::function<bool()> beforeReset_;
 };

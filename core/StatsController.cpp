@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "core/GameMath.h"
+#include "core/PlayerMessages.h"
 #include "platform/PhraseTable.h"
-#include "ui/MenuController.h"
 
 namespace {
 namespace Keys {
@@ -74,8 +74,8 @@ void StatsController::SetLevel(std::int32_t value) {
 void StatsController::AddLevel(std::int32_t value) {
     const std::int32_t level = SaturatingAdd32(GetLevel(), value);
     prefs_.WriteInt32(Keys::kLevel, level);
-    if (std::find(kMilestones.begin(), kMilestones.end(), level) != kMilestones.end() && n_.menuController) {
-        n_.menuController->ShowInfoPopup(phrases_.Text("LEVEL_" + std::to_string(level)));
+    if (std::find(kMilestones.begin(), kMilestones.end(), level) != kMilestones.end() && n_.messages) {
+        n_.messages->ShowInfoPopup(phrases_.Text("LEVEL_" + std::to_string(level)));
     }
 }
 

@@ -5,18 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GPGSIds.h"
 #include "core/ProtectedPreferences.h"
-#include "online/GPGSIds.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Control.h"
 #include "platform/GameServicesClient.h"
 
-class GameManager;
-class MenuController;
-class InfoController;
-class Items;
-class ExperienceController;
 class PhraseTable;
+class PlayerMessages;
 
 class StatsController {
 public:
@@ -26,12 +22,7 @@ public:
     static constexpr std::int32_t kAutoHealMax = 100;
 
     struct Neighbours {
-        GameManager* gameManager = nullptr;
-        MenuController* menuController = nullptr;
-        InfoController* infoController = nullptr;
-        Items* items = nullptr;
-        ExperienceController* exp = nullptr;
-        Button* dialogPopupBtn = nullptr;
+        PlayerMessages* messages = nullptr;
         Control* healTypeGold = nullptr;
         Control* healTypeEnergy = nullptr;
         TextInput* healInput = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The whole game scene on an in-memory SQLite store and in-memory files, so a
 // fuzz input runs through the real components without touching the disk.
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,7 +38,8 @@ public:
 class FuzzGame {
 public:
     static constexpr double kPastDailyReward = 4.0;
-    static constexpr double kScreenSettles = 0.6;
+    // Quick screen switches finish their zero-length slides, and popups settle, in the next frames.
+    static constexpr int kQuickSwitchFrames = 2;
 
     FuzzGame() : content_(HeadlessHost::ProjectContent()) {
         std::string error;
@@ -45,19 +47,9 @@ public:
     }
     ~FuzzGame() { scene_.reset(); }
 
-    // Forgets every stored value and file, and the scene with them.
-    void Wipe() {
-        scene_.reset();
-        scheduler = Scheduler{};
-        store->DeleteAll();
-        files.files.clear();
-        analytics.events.clear();
-        services.scores.clear();
-        services.progress.clear();
-    }
     void Boot() {
         scene_.reset();
-        HostServices host{*store, files, clock, random, scheduler, music, app, analytics, services, backKey, swipe};
+        HostServices host{*store, files, clock, random, scheduler, music, sounds, app, analytics, services, backKey, swipe};
         scene_ = std::make_unique<Scene>(host, content_);
     }
     // A start as the player sees it: the first popups and the daily reward.
@@ -65,8 +57,8 @@ public:
         scene_->Start();
         Advance(kPastDailyReward);
     }
-    void Advance(double seconds) {
-        const auto frames = static_cast<long>(seconds / Scheduler::kFrameSeconds);
+    void Advance(double seconds) { RunFrames(static_cast<long>(seconds / Scheduler::kFrameSeconds)); }
+    void RunFrames(long frames) {
         for (long i = 0; i < frames; ++i) {
             clock.Advance(Scheduler::kFrameSeconds);
             scheduler.RunFrame();
@@ -74,17 +66,42 @@ public:
             swipe.EndFrame();
         }
     }
-    void VisitEveryScreen() {
-        for (const char* menu : {"monsters", "quests", "eq", "shop", "blacksmith", "shaman", "settings", "info"}) {
-            scene_->menuController.GoToMenu(menu);
-            Advance(kScreenSettles);
+    // Each screen shown and refreshed once, without the slides, so an input costs frames, not seconds.
+    void ShowQuickly(std::initializer_list<const char*> menus) {
+        for (const char* menu : menus) {
+            scene_->menuController.GoToMenu(menu, false, true);
+            RunFrames(kQuickSwitchFrames);
         }
+    }
+    void VisitEveryScreenQuickly() {
+        ShowQuickly({"monsters", "quests", "eq", "shop", "blacksmith", "shaman", "settings", "info", "start"});
     }
     bool Tap(const std::string& path) {
         auto* button = scene_->controls.Root().FindAs<Button>(path);
         if (button == nullptr || !button->IsOpen() || !button->IsInteractive()) return false;
         button->Click();
         return true;
+    }
+    // Called before an input returns: memory that an input takes and keeps has libFuzzer search the whole heap
+    // for a leak after it, which costs more than the input.
+    void ForgetRecords() {
+        analytics.events.clear();
+        services.scores.clear();
+        services.progress.clear();
+    }
+    // Back to the state of a first run for the next input, keeping the scene: no stored value, no file, no
+    // popup, both item lists empty.
+    void ForgetPlayer() {
+        files.files.clear();
+        const std::string noItems = scene_->items.LoadInventoryToString();
+        scene_->items.LoadInventoryFromString(noItems);
+        scene_->items.LoadEquippedInventoryFromString(noItems);
+        files.files.clear();
+        store->DeleteAll();
+        ForgetRecords();
+        scene_->menuController.HideInfoPopup();
+        scene_->menuController.HideDialogPopup();
+        scene_->menuController.HideTOSPopup();
     }
     Scene& scene() { return *scene_; }
 
@@ -93,6 +110,7 @@ public:
     Scheduler scheduler;
     RecordingAnalytics analytics;
     HeadlessMusicPlayer music{scheduler};
+    RecordingSoundEffects sounds;
     RecordingAppServices app;
     ScriptedGameServices services{scheduler};
     BackKey backKey;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/PlayerMessages.h"
 #include "core/StatsController.h"
 #include "items/BsMiniGame.h"
 #include "items/EQStats.h"
@@ -10,7 +11,6 @@
 #include "items/ItemSlot.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
-#include "ui/MenuController.h"
 
 BackpackController::BackpackController(const ItemScreenNeighbours& neighbours, Container& backpackContainer,
                                        CurrentMenu currentMenu, BsMiniGame* bsMiniGame, EQStats* eqStats)
@@ -56,23 +56,21 @@ void BackpackController::Tap(std::int32_t tempIndex, ItemRef item) {
 void BackpackController::OfferSale(std::int32_t tempIndex, ItemRef item) {
     const std::int64_t sellPrice = item->price / kSellDivisor;
     const std::string price = GameManager::ChangeNumber(sellPrice);
-    n_.menuController.ShowDialogPopup(
+    n_.messages.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_SELL"),
                      {price, n_.phrases.ItemName(item->name), static_cast<std::int64_t>(item->level),
                       GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(item->deff),
                       static_cast<std::int64_t>(item->min_lvl), price}),
-        n_.phrases.Text("SELL"));
-    SetDialogAction([this, tempIndex, item, sellPrice] { Sell(tempIndex, item, sellPrice); });
+        n_.phrases.Text("SELL"), [this, tempIndex, item, sellPrice] { Sell(tempIndex, item, sellPrice); });
 }
 
 void BackpackController::OfferEquip(std::int32_t tempIndex, ItemRef item) {
-    n_.menuController.ShowDialogPopup(
+    n_.messages.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_INFO"),
                      {n_.phrases.ItemName(item->name), static_cast<std::int64_t>(item->level),
                       GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(item->deff),
                       static_cast<std::int64_t>(item->min_lvl)}),
-        n_.phrases.Text("EQUIP"));
-    SetDialogAction([this, tempIndex, item] { Equip(tempIndex, item); });
+        n_.phrases.Text("EQUIP"), [this, tempIndex, item] { Equip(tempIndex, item); });
 }
 
 void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t sellPrice) {
@@ -81,17 +79,18 @@ void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t
                                         {AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(item->level)},
                                         {AnalyticsNames::kPriceParameter, sellPrice}});
     n_.stats.AddGold(sellPrice);
+    n_.sounds.Play(SoundEffect::Coins);
     n_.items.SellItem(tempIndex);
     n_.gameManager.RefreshStats();
     RefreshInventory();
-    n_.menuController.HideDialogPopup();
+    n_.messages.HideDialogPopup();
 }
 
 void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
     if (!StillAt(tempIndex, item)) return;
     if (n_.stats.GetLevel() < item->min_lvl) {
-        n_.menuController.HideDialogPopup();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("LEVEL_TOO_LOW"));
+        n_.messages.HideDialogPopup();
+        n_.messages.ShowInfoPopup(n_.phrases.Text("LEVEL_TOO_LOW"));
         return;
     }
     n_.analytics.LogEvent("equip_item", {{AnalyticsNames::kItemIdParameter, item->id},
@@ -101,7 +100,7 @@ void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
     n_.items.EquipItem(tempIndex);
     RefreshInventory();
     if (equippedController_ != nullptr) equippedController_->RefreshInventory();
-    n_.menuController.HideDialogPopup();
+    n_.messages.HideDialogPopup();
     n_.items.RefreshCurrentStats();
     if (eqStats_ != nullptr) eqStats_->RefreshStats();
 }

@@ -4,20 +4,20 @@
 #include "platform/Control.h"
 #include "platform/PhraseTable.h"
 #include "platform/Random.h"
+#include "platform/SoundEffects.h"
 
 class Items;
 class StatsController;
 class GameManager;
-class MenuController;
+class PlayerMessages;
 
 struct ItemScreenNeighbours {
     Items& items;
     StatsController& stats;
     GameManager& gameManager;
-    MenuController& menuController;
+    PlayerMessages& messages;
     PhraseTable& phrases;
     AnalyticsClient& analytics;
     Random& random;
-    // The dialog popup's one action button: each dialog replaces its action.
-    Button& dialogPopupBtn;
+    SoundEffects& sounds;
 };

@@ -5,15 +5,17 @@
 
 #include "core/ExperienceController.h"
 #include "core/GameManager.h"
+#include "core/PlayerMessages.h"
 #include "core/StatsController.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
 #include "platform/PhraseTable.h"
 #include "ui/InfoController.h"
-#include "ui/MenuController.h"
 
 namespace {
 constexpr std::int32_t kTaskStarted = 1;
+// A copy made by an older build carries no time.
+constexpr const char* kUnknownTime = "\u2014";
 
 std::int32_t AttackBonusFor(std::int32_t totalAttack, std::int32_t level) {
     const std::int64_t bonus = static_cast<std::int64_t>(totalAttack) -
@@ -39,7 +41,7 @@ std::string CloudSave::Failure(const char* key, SavedGameStatus status) {
     return FormatPhrase(Phrase(key), {std::string(SavedGameStatusName(status))});
 }
 
-void CloudSave::Show(const std::string& text) { n_.menuController.ShowInfoPopup(text); }
+void CloudSave::Show(const std::string& text) { n_.messages.ShowInfoPopup(text); }
 
 void CloudSave::AskForSignIn() {
     n_.gameManager.SignInGoogleGames(false);
@@ -65,7 +67,8 @@ SaveObject CloudSave::CurrentState() {
                       s.GetCurrentTaskMonstersCount(),
                       s.GetCurrentTaskMonster(),
                       s.GetCurrentTaskItem(),
-                      s.GetCurrentTaskItemLevel()};
+                      s.GetCurrentTaskItemLevel(),
+                      FormatDateTime(n_.clock.Now())};
 }
 
 void CloudSave::SaveGameToCloud(bool forced) {
@@ -197,15 +200,24 @@ bool CloudSave::IsBetterThanLocal(const SaveObject& record) {
 }
 
 void CloudSave::OfferRestore(const SaveObject& record) {
-    n_.menuController.ShowDialogPopup(
-        FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {static_cast<std::int64_t>(record.level), record.gold}),
-        Phrase("YES"));
-    n_.dialogPopupBtn.RemoveAllListeners();
-    n_.dialogPopupBtn.AddListener([this, record] { Restore(record); });
+    // The player compares the two before the local one is replaced.
+    const std::string details = FormatPhrase(
+        Phrase("CLOUD_COPY_DETAILS"),
+        {std::int64_t{record.level}, FormatGrouped(record.gold), record.savedAt.empty() ? kUnknownTime : record.savedAt,
+         std::int64_t{n_.stats.GetLevel()}, FormatGrouped(n_.stats.GetGold())});
+    n_.messages.ShowDialogPopup(
+        FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {static_cast<std::int64_t>(record.level), record.gold}) + "\n\n" +
+            details,
+        Phrase("YES"), [this, record] { Restore(record); });
 }
 
 void CloudSave::Restore(const SaveObject& r) {
     StatsController& s = n_.stats;
+    if (beforeRestore_ && !beforeRestore_()) {
+        n_.messages.HideDialogPopup();
+        Show(Phrase("SAVE_BACKUP_FAILED"));
+        return;
+    }
     n_.items.LoadInventoryFromString(r.backpack);
     n_.items.LoadEquippedInventoryFromString(r.equipped);
     // Every restored value lands in one commit: a restore cut short keeps none of them.
@@ -228,7 +240,7 @@ void CloudSave::Restore(const SaveObject& r) {
         s.SetCurrentTaskItem(r.taskItem);
         s.SetCurrentTaskItemLevel(r.taskItemLevel);
     }
-    n_.menuController.HideDialogPopup();
+    n_.messages.HideDialogPopup();
     n_.gameManager.RefreshStats();
     n_.infoController.UpdateInformations();
     Show(Phrase("CLOUD_SAVE_RESTORED"));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "online/SaveObject.h"
+#include "platform/Clock.h"
 #include "platform/Control.h"
 #include "platform/GameServicesClient.h"
 #include "platform/PreferenceStore.h"
@@ -19,7 +20,7 @@
 class GameManager;
 class InfoController;
 class Items;
-class MenuController;
+class PlayerMessages;
 class PhraseTable;
 class StatsController;
 
@@ -33,15 +34,15 @@ public:
 
     struct Neighbours {
         GameServicesClient& services;
+        Clock& clock;
         PreferenceStore& store;
         Scheduler& scheduler;
         PhraseTable& phrases;
         StatsController& stats;
         Items& items;
         GameManager& gameManager;
-        MenuController& menuController;
+        PlayerMessages& messages;
         InfoController& infoController;
-        Button& dialogPopupBtn;
     };
     using AfterLoadAction = std::function<void(const std::string&)>;
 
@@ -54,6 +55,8 @@ public:
     void LoadFromCloudSilent(AfterLoadAction afterLoadAction);
     void LoadCloudData(const std::string& data);
     void LoadCloudDataSilent(const std::string& data);
+    // Runs before a restore replaces the local state; a false answer stops the restore.
+    void BeforeRestore(std::function<bool()> hook) { beforeRestore_ = std::move(hook); }
 
     bool isAuthenticated();
     // Loads wait while a save or a load talks to the client.
@@ -87,4 +90,5 @@ private:
     int savesInFlight_ = 0;
     bool loading_ = false;
     TaskHandle loadRoutine_ = kNoTask;
+    std::function<bool()> beforeRestore_;
 };

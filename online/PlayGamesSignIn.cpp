@@ -18,9 +18,9 @@ PlayGamesSignIn::~PlayGamesSignIn() {
     for (TaskHandle timer : timers_) scheduler_.Cancel(timer);
 }
 
-void PlayGamesSignIn::SignInGoogleGames(bool silient) {
+void PlayGamesSignIn::SignInGoogleGames(bool silent) {
     services_.Initialize(GameServicesConfig{});
-    services_.Authenticate(silient ? SignInMode::PromptOnce : SignInMode::PromptAlways, [this](SignInStatus status) {
+    services_.Authenticate(silent ? SignInMode::PromptOnce : SignInMode::PromptAlways, [this](SignInStatus status) {
         if (status == SignInStatus::Success) OnSignedIn();
     });
     // Earlier requests keep their timers: each request adds one more pair.

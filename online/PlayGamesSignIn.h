@@ -24,7 +24,7 @@ public:
                     PhraseTable& phrases, CloudSave& cloudSave, PlayGamesSync& sync);
     ~PlayGamesSignIn();
 
-    void SignInGoogleGames(bool silient);
+    void SignInGoogleGames(bool silent);
     void PlayGamesLogout();
     void SyncPlayGames();
     void SilentAutoSave();

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "online/GPGSIds.h"
+#include "core/GPGSIds.h"
 #include "platform/GameServicesClient.h"
 
 class StatsController;

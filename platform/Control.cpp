@@ -80,6 +80,7 @@ void Button::SetInteractive(bool interactive) {
 
 void Button::Click() {
     if (!interactive_ || !IsOpen()) return;
+    for (Control* control = this; control != nullptr; control = control->Parent()) control->ButtonTaps().Invoke();
     clicked_.Invoke();
 }
 

@@ -94,6 +94,8 @@ public:
     Listeners<>& Changed() { return changed_; }
     // Children added or removed.
     Listeners<>& ChildrenChanged() { return childrenChanged_; }
+    // A tap that a button at or below this control took, before the button's own action.
+    Listeners<>& ButtonTaps() { return buttonTaps_; }
 
 protected:
     void NotifyChanged() { changed_.Invoke(); }
@@ -107,6 +109,7 @@ private:
     Vec2 position_;
     Listeners<> changed_;
     Listeners<> childrenChanged_;
+    Listeners<> buttonTaps_;
 };
 
 class Panel : public Control {

@@ -24,7 +24,7 @@ CombatScene::CombatScene(Scene& scene)
                        scene.host.analytics, scene.controls.As<Label>("ShamanGUI/goldBtn/goldText"),
                        scene.controls.As<Label>("ShamanGUI/energyBtn/energyText")),
       fightController({scene.statsController, scene.experienceController, scene.gameManager, scene.monsters,
-                       scene.phrases, scene.host.analytics, scene.host.random, scene.host.store},
+                       scene.phrases, scene.host.analytics, scene.host.random, scene.host.store, scene.host.sounds},
                       FightScreen(scene.controls)),
       autoFightController({scene.menuController, fightController, scene.statsController, shamanController,
                            scene.monsters, scene.phrases, scene.host.analytics, scene.host.scheduler, scene.host.store},

@@ -87,14 +87,29 @@ void ControlTree::BuildScreens(Scheduler& scheduler) {
 
     Control& settings = At("SettingsGUI");
     settings.Make<Toggle>("soundToggle");
+    for (const char* name : {"musicSlider", "effectsSlider"}) {
+        settings.Make<Slider>(name).SetRange(0.0f, static_cast<float>(kVolumeSliderMax));
+    }
     settings.Make<Dropdown>("languageDropdown");
+    settings.Make<Dropdown>("textSize");
+    settings.Make<Toggle>("reduceMotionToggle");
     settings.Make<Toggle>("healTypeToggle");
     settings.Make<Panel>("healTypeGold");
     settings.Make<Panel>("healTypeEnergy");
     settings.Make<TextInput>("healInput");
     AddButtons(settings, {"playGamesLogin", "playGamesLogout", "cloudSaveBtn", "cloudLoadBtn", "achievementsBtn",
                           "leaderboardsBtn", "rateBtn", "moreGamesBtn", "otherGameBtn", "discordBtn", "termsBtn",
-                          "privacyBtn"});
+                          "privacyBtn", "backupsBtn"});
+    settings.Make<Label>("accountText");
+
+    Control& backups = At("BackupsGUI");
+    for (int row = 0; row < kBackupRows; ++row) {
+        Panel& panel = backups.Make<Panel>("row" + std::to_string(row));
+        panel.Make<Label>("dateText");
+        panel.Make<Label>("detailsText");
+        panel.Make<Button>("restoreBtn");
+    }
+    backups.Make<Label>("emptyText");
 
     Control& shaman = At("ShamanGUI");
     shaman.Make<Button>("goldBtn").Make<Label>("goldText");

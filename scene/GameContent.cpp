@@ -67,8 +67,13 @@ bool LoadMonsters(const ContentReader& read, GameContent& content, std::string& 
         Monster m;
         if (!entry.is_object() || !Get(entry, "name", m.name) || !Get(entry, "level", m.level) ||
             !Get(entry, "hp", m.hp) || !Get(entry, "attack", m.attack) || !Get(entry, "deff", m.deff) ||
-            !Get(entry, "exp", m.exp) || !Get(entry, "gold", m.gold)) {
+            !Get(entry, "exp", m.exp) || !Get(entry, "gold", m.gold) || !Get(entry, "family", m.family)) {
             error = path + ": monster " + std::to_string(i) + " lacks a field or has one of the wrong type";
+            return false;
+        }
+        if (!IsMonsterFamily(m.family)) {
+            error = path + ": monster " + std::to_string(i) + " (" + m.name + ") has the unknown family \"" +
+                    m.family + "\"";
             return false;
         }
         content.monsters.push_back(std::move(m));

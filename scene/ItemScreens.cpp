@@ -5,9 +5,8 @@
 
 namespace {
 ItemScreenNeighbours NeighboursOf(Scene& scene) {
-    return {scene.items,          scene.statsController, scene.gameManager,       scene.menuController,
-            scene.phrases,        scene.host.analytics,  scene.host.random,
-            scene.controls.As<Button>("DialogPopup/DialogPopupBtn")};
+    return {scene.items,   scene.statsController, scene.gameManager, scene.menuController,
+            scene.phrases, scene.host.analytics,  scene.host.random,      scene.host.sounds};
 }
 }
 
@@ -27,11 +26,11 @@ ItemScreens::ItemScreens(Scene& scene)
       shopBackpack(neighbours, scene.controls.As<Container>("ShopGUI/backpack"), BackpackController::CurrentMenu::SHOP),
       shop(neighbours, scene.controls.As<Container>("ShopGUI/shopGrid"), shopBackpack),
       taskController({scene.menuController, scene.experienceController, scene.statsController, scene.items,
-                      scene.monsters, scene.phrases, scene.host.analytics, scene.host.random},
+                      scene.monsters, scene.phrases, scene.host.analytics, scene.host.random, scene.host.sounds},
                      scene.controls.As<Label>("QuestsGUI/taskInfo"), scene.controls.As<Label>("QuestsGUI/completedTasks"),
                      scene.controls.As<ItemSlot>("QuestsGUI/previewItem")),
       ruinsController({scene.gameManager, scene.menuController, scene.statsController, taskController, scene.items,
-                       scene.phrases, scene.host.analytics, scene.host.random},
+                       scene.phrases, scene.host.analytics, scene.host.random, scene.host.sounds},
                       scene.controls.As<Button>("QuestsGUI/ruinsBtn")) {
     eqBackpack.Wire(eqEquipped);
     blacksmithBackpack.Wire(blacksmithEquipped);

@@ -3,9 +3,8 @@
 #include "scene/Scene.h"
 
 OnlineScene::OnlineScene(Scene& scene)
-    : cloudSave({scene.host.services, scene.host.store, scene.host.scheduler, scene.phrases, scene.statsController,
-                 scene.items, scene.gameManager, scene.menuController, scene.infoController,
-                 scene.controls.As<Button>("DialogPopup/DialogPopupBtn")}),
+    : cloudSave({scene.host.services, scene.host.clock, scene.host.store, scene.host.scheduler, scene.phrases,
+                 scene.statsController, scene.items, scene.gameManager, scene.menuController, scene.infoController}),
       sync(scene.host.services, scene.content.ids, scene.statsController, scene.experienceController, scene.items),
       signIn(scene.host.services, scene.host.scheduler, scene.menuController, scene.phrases, cloudSave, sync) {
     BindControls(scene);

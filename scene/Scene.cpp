@@ -1,5 +1,7 @@
 #include "scene/Scene.h"
 
+#include <cmath>
+
 Scene::Scene(const HostServices& hostServices, GameContent gameContent)
     : host(hostServices),
       content(std::move(gameContent)),
@@ -7,21 +9,23 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
       tween(host.scheduler),
       phrases(host.store, content.languages, content.defaultLanguage),
       statsController(host.store, host.analytics, host.services, phrases, content.ids),
-      experienceController(statsController, host.analytics),
+      experienceController(statsController, host.analytics, host.sounds),
       items(content.items, statsController, host.files, host.random),
       monsters(content.monsters, host.random),
       menuController(MenuScene(), tween, host.swipe, host.analytics, host.app, host.services, content.links),
-      settingsController(host.store, host.music, host.analytics),
-      settingsMenu(settingsController, controls.As<Toggle>("SettingsGUI/soundToggle")),
+      displaySettings(host.store, menuController,
+                      {controls.As<Dropdown>("SettingsGUI/textSize"), controls.As<Toggle>("SettingsGUI/reduceMotionToggle")}),
+      settingsController(host.store, host.music, host.sounds, host.analytics),
+      settingsMenu(settingsController, {controls.As<Toggle>("SettingsGUI/soundToggle"),
+                                        controls.As<Slider>("SettingsGUI/musicSlider"),
+                                        controls.As<Slider>("SettingsGUI/effectsSlider")}),
       languageDropdown(phrases, controls.As<Dropdown>("SettingsGUI/languageDropdown")),
-      gameManager(GameManager::Platform{host.store, host.files, host.clock, host.scheduler, host.music, host.app,
+      gameManager(GameManager::Platform{host.store, host.files, host.clock, host.scheduler, host.music, host.sounds, host.app,
                                         host.analytics, host.services, phrases, host.backKey, host.swipe},
                   content.music),
       infoController(controls.As<TypewriterLabel>("InfoGUI/infoText"), statsController, experienceController,
                      phrases) {
-    statsController.Wire({&gameManager, &menuController, &infoController, &items, &experienceController,
-                          &controls.As<Button>("DialogPopup/DialogPopupBtn"),
-                          &controls.At("SettingsGUI/healTypeGold"), &controls.At("SettingsGUI/healTypeEnergy"),
+    statsController.Wire({&menuController, &controls.At("SettingsGUI/healTypeGold"), &controls.At("SettingsGUI/healTypeEnergy"),
                           &controls.As<TextInput>("SettingsGUI/healInput")});
     experienceController.Wire(gameManager);
     CreateCurrentMenuControllers();
@@ -31,11 +35,23 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
     combat = std::make_unique<CombatScene>(*this);
     itemScreens = std::make_unique<ItemScreens>(*this);
     online = std::make_unique<OnlineScene>(*this);
-    gameManager.Create({&menuController, &items, &statsController, &settingsController, &experienceController,
-                        &online->signIn});
+    saves = std::make_unique<SavesScene>(*this);
+    gameManager.Create(DriverNeighbours());
 }
 
 Scene::~Scene() = default;
+
+GameManager::Neighbours Scene::DriverNeighbours() {
+    GameManager::Neighbours n{&menuController, &statsController, &experienceController};
+    n.loadInventories = [this] {
+        items.LoadInventory();
+        items.LoadEquippedInventory();
+    };
+    n.initSound = [this] { settingsController.InitSound(); };
+    n.signIn = [this](bool silent) { online->signIn.SignInGoogleGames(silent); };
+    n.backPressed = [this](bool swipe) { menuController.BackPressed(swipe); };
+    return n;
+}
 
 MenuController::Scene Scene::MenuScene() {
     MenuController::Scene s;
@@ -49,6 +65,7 @@ MenuController::Scene Scene::MenuScene() {
     s.SettingsGUI = &controls.At("SettingsGUI");
     s.ShamanGUI = &controls.At("ShamanGUI");
     s.InfoGUI = &controls.At("InfoGUI");
+    s.BackupsGUI = &controls.At("BackupsGUI");
     s.Logo = &controls.As<TypewriterLabel>("StartMenuGUI/Logo");
     s.ExitDialog = &controls.At("ExitDialog");
     s.InfoPopup = &controls.At("InfoPopup");
@@ -113,6 +130,11 @@ void Scene::BindStaticControls() {
     controls.As<Toggle>("SettingsGUI/soundToggle").ValueChanged().Add([this](bool on) {
         settingsController.ToggleSound(on);
     });
+    BindVolumeSlider("SettingsGUI/musicSlider", &SettingsController::GetMusicVolume,
+                     &SettingsController::SetMusicVolume);
+    BindVolumeSlider("SettingsGUI/effectsSlider", &SettingsController::GetEffectsVolume,
+                     &SettingsController::SetEffectsVolume);
+    controls.Root().ButtonTaps().Add([this] { host.sounds.Play(SoundEffect::ButtonTap); });
     controls.As<Toggle>("SettingsGUI/healTypeToggle").ValueChanged().Add([this](bool energy) {
         statsController.ToggleHealType(energy);
     });
@@ -121,16 +143,31 @@ void Scene::BindStaticControls() {
     });
 }
 
+void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)(),
+                             void (SettingsController::*write)(std::int32_t)) {
+    auto& slider = controls.As<Slider>(path);
+    slider.Changed().Add([this, &slider, read, write] {
+        const auto percent = static_cast<std::int32_t>(std::lround(slider.Value()));
+        // Showing the stored level moves the slider too; only the player's moves are written.
+        if (percent != (settingsController.*read)()) (settingsController.*write)(percent);
+    });
+}
+
 void Scene::Start() {
+    // A change left half done is finished in commits of its own, before anything reads the save.
+    saves->FinishPending();
     // A first start writes many defaults; one commit keeps the first frame near.
     const PreferenceBatch batch(host.store);
     statsController.Start();
     controls.As<Toggle>("SettingsGUI/healTypeToggle").SetIsOnWithoutNotify(statsController.GetHealType());
     languageDropdown.Start();
+    settingsMenu.OnShown();
+    displaySettings.Start();
     // The driver starts first: its own refresh must still see the empty cache.
     gameManager.Start();
     menuController.Start();
     for (auto& controller : currentMenuControllers) controller->Start();
     combat->Start();
     itemScreens->Start();
+    saves->Start();
 }

@@ -12,13 +12,16 @@
 #include "items/Items.h"
 #include "platform/PhraseTable.h"
 #include "platform/Random.h"
+#include "platform/SoundEffects.h"
 #include "platform/Tween.h"
 #include "scene/CombatScene.h"
 #include "scene/ControlTree.h"
 #include "scene/ItemScreens.h"
 #include "scene/OnlineScene.h"
+#include "scene/SavesScene.h"
 #include "scene/GameContent.h"
 #include "ui/CurrentMenuController.h"
+#include "ui/DisplaySettings.h"
 #include "ui/InfoController.h"
 #include "ui/LanguageDropdown.h"
 #include "ui/MenuController.h"
@@ -31,6 +34,7 @@ struct HostServices {
     Random& random;
     Scheduler& scheduler;
     MusicPlayer& music;
+    SoundEffects& sounds;
     AppServices& app;
     AnalyticsClient& analytics;
     GameServicesClient& services;
@@ -58,6 +62,7 @@ public:
     Items items;
     Monsters monsters;
     MenuController menuController;
+    DisplaySettings displaySettings;
     SettingsController settingsController;
     SettingsMenu settingsMenu;
     LanguageDropdown languageDropdown;
@@ -67,9 +72,13 @@ public:
     std::unique_ptr<CombatScene> combat;
     std::unique_ptr<ItemScreens> itemScreens;
     std::unique_ptr<OnlineScene> online;
+    std::unique_ptr<SavesScene> saves;
 
 private:
     MenuController::Scene MenuScene();
+    GameManager::Neighbours DriverNeighbours();
     void CreateCurrentMenuControllers();
     void BindStaticControls();
+    void BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)(),
+                          void (SettingsController::*write)(std::int32_t));
 };

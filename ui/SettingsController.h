@@ -1,33 +1,55 @@
 #pragma once
-// The stored sound flag and the master volume.
+// The stored sound flag (the master switch), the music and effects levels
+// under it, and the master volume that every sound goes through.
 #include "core/ProtectedPreferences.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Control.h"
 #include "platform/MusicPlayer.h"
+#include "platform/SoundEffects.h"
 
 class SettingsController {
 public:
-    SettingsController(PreferenceStore& store, MusicPlayer& music, AnalyticsClient& analytics)
-        : prefs_(store), music_(music), analytics_(analytics) {}
+    static constexpr std::int32_t kFullVolumePercent = 100;
+    // Our own keys, stored as plain integers (percent) beside the phrase table's language.
+    static constexpr const char* kMusicVolumeKey = "Settings.MusicVolume";
+    static constexpr const char* kEffectsVolumeKey = "Settings.EffectsVolume";
+
+    SettingsController(PreferenceStore& store, MusicPlayer& music, SoundEffects& sounds, AnalyticsClient& analytics)
+        : prefs_(store), music_(music), sounds_(sounds), analytics_(analytics) {}
     bool GetSoundStatus();
     void InitSound();
     void InitSettings(bool status);
     void ToggleSound(bool status);
 
+    // 0 to 100; values outside are clamped.
+    std::int32_t GetMusicVolume();
+    std::int32_t GetEffectsVolume();
+    void SetMusicVolume(std::int32_t percent);
+    void SetEffectsVolume(std::int32_t percent);
+
 private:
+    std::int32_t ReadPercent(const char* key);
+    void ApplyVolumes(bool soundOn);
+
     ProtectedPreferences prefs_;
     MusicPlayer& music_;
+    SoundEffects& sounds_;
     AnalyticsClient& analytics_;
 };
 
-// Shows the stored sound flag on the settings screen's toggle.
+// Shows the stored sound settings on the settings screen each time it opens.
 class SettingsMenu {
 public:
-    SettingsMenu(SettingsController& settingsController, Toggle& toggle)
-        : settingsController_(settingsController), toggle_(toggle) {}
-    void OnShown() { toggle_.SetIsOnWithoutNotify(settingsController_.GetSoundStatus()); }
+    struct Scene {
+        Toggle& toggle;
+        Slider& musicSlider;
+        Slider& effectsSlider;
+    };
+    SettingsMenu(SettingsController& settingsController, const Scene& scene)
+        : settingsController_(settingsController), scene_(scene) {}
+    void OnShown();
 
 private:
     SettingsController& settingsController_;
-    Toggle& toggle_;
+    Scene scene_;
 };

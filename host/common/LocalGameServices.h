@@ -93,7 +93,7 @@ public:
     bool IsSignInPromptOpen() const { return !pendingSignIns_.empty(); }
     // The player's answer to the sign-in prompt: an account name, or nothing for cancel.
     void AnswerSignInPrompt(const std::optional<std::string>& accountName);
-    std::string SignedInAccount();
+    std::string SignedInAccount() override;
     std::vector<std::string> AccountNames();
     // Every achievement of the catalogue with the signed-in account's progress.
     std::vector<AchievementView> Achievements();

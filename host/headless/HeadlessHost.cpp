@@ -55,7 +55,7 @@ bool HeadlessHost::Boot(std::optional<GameContent> content) {
     else content_ = ProjectContent();
     scene_.reset();
     GameServicesClient& client = localServices ? static_cast<GameServicesClient&>(*localServices) : services;
-    HostServices host{*store, *files, clock, random, scheduler, music, app, analytics, client, backKey, swipe};
+    HostServices host{*store, *files, clock, random, scheduler, music, sounds, app, analytics, client, backKey, swipe};
     scene_ = std::make_unique<Scene>(host, content_);
     return true;
 }

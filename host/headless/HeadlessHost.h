@@ -55,6 +55,7 @@ public:
     Scheduler scheduler;
     RecordingAnalytics analytics;
     HeadlessMusicPlayer music;
+    RecordingSoundEffects sounds;
     RecordingAppServices app;
     ScriptedGameServices services;
     BackKey backKey;

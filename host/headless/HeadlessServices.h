@@ -16,6 +16,7 @@
 #include "platform/GameServicesClient.h"
 #include "platform/MusicPlayer.h"
 #include "platform/Scheduler.h"
+#include "platform/SoundEffects.h"
 
 class ScriptedClock : public Clock {
 public:
@@ -88,6 +89,21 @@ private:
     float volume_ = 1.0f;
 };
 
+// Records every effect that would be heard: nothing while the volume is 0.
+class RecordingSoundEffects : public SoundEffects {
+public:
+    void Play(SoundEffect effect) override {
+        if (volume_ > 0.0f) played.push_back(effect);
+    }
+    void SetVolume(float volume) override { volume_ = volume; }
+    float Volume() const override { return volume_; }
+
+    std::vector<SoundEffect> played;
+
+private:
+    float volume_ = 1.0f;
+};
+
 class RecordingAppServices : public AppServices {
 public:
     void KeepScreenAwake(bool awake) override { screenAwake = awake; }
@@ -111,6 +127,7 @@ public:
     void Initialize(const GameServicesConfig& config) override { ++initializeCount, lastConfig = config; }
     void Authenticate(SignInMode mode, std::function<void(SignInStatus)> done) override;
     bool IsAuthenticated() override { return signedIn; }
+    std::string SignedInAccount() override { return signedIn ? account : std::string{}; }
     void SignOut() override { signedIn = false; }
     void ReportScore(std::int64_t score, const std::string& leaderboardId) override {
         scores.push_back({leaderboardId, score});
@@ -134,6 +151,7 @@ public:
     SavedGameStatus commitStatus = SavedGameStatus::Success;
     std::optional<std::vector<std::uint8_t>> slotData;
     bool signedIn = false;
+    std::string account = "Player One";
     int initializeCount = 0;
     int achievementsShown = 0;
     int leaderboardsShown = 0;

@@ -1,5 +1,11 @@
 #include "host/qt/GameBridge.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
+#include "host/common/SaveCommands.h"
+#include "platform/PhraseFormat.h"
+
 GameBridge* GameBridge::instance = nullptr;
 
 GameBridge::GameBridge(Scene& scene, BackKey& backKey, SwipeManager& swipe, QString contentDir)
@@ -23,4 +29,24 @@ QString GameBridge::styled(const QString& text) const { return ToStyledText(text
 QString GameBridge::picture(const QString& relativePath) const {
     return QStringLiteral("file://") + contentDir_ + QStringLiteral("/pictures/") + relativePath +
            QStringLiteral(".svg");
+}
+
+void GameBridge::exportSave(const QUrl& file) {
+    const std::string path = file.toLocalFile().toStdString();
+    const bool written = WriteSaveFile(path, scene_.saves->transfer.ExportText());
+    scene_.menuController.ShowInfoPopup(
+        FormatPhrase(scene_.phrases.Text(written ? "SAVE_EXPORTED" : "SAVE_EXPORT_FAILED"), {path}));
+}
+
+void GameBridge::importSave(const QUrl& file) {
+    const std::string path = file.toLocalFile().toStdString();
+    const std::optional<std::string> text = ReadSaveFile(path);
+    scene_.menuController.ShowInfoPopup(text ? scene_.saves->Import(*text)
+                                             : FormatPhrase(scene_.phrases.Text("SAVE_FILE_NOT_READ"), {path}));
+}
+
+QUrl GameBridge::documentsFolder() const {
+    // Machines without a documents folder open the home folder instead.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QUrl::fromLocalFile(QDir(documents).exists() ? documents : QDir::homePath());
 }

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QSessionManager>
 #include <array>
+#include <cmath>
 #include <future>
 #include <iostream>
 
@@ -27,6 +28,8 @@ QtHost::QtHost(HostOptions options)
 QtHost::~QtHost() {
     if (libraryWarmup_.joinable()) libraryWarmup_.join();
     frameTimer_.stop();
+    tour_.reset();
+    pacer_.reset();
     autoPlayer_.reset();
     windowPreload_.reset();
     engine_.reset();
@@ -75,9 +78,12 @@ bool QtHost::Start() {
     music_ = std::make_unique<QtMusicPlayer>(options_.contentDir + "/music", [](const MusicOutputEvents& events) {
         return LoadMusicModule(MusicModulePaths(), events);
     });
+    sounds_ = std::make_unique<QtSoundEffects>(options_.contentDir + "/sounds", [](const QStringList& files) {
+        return LoadEffectsModule(MusicModulePaths(), files);
+    });
     UseServices(services.get());
 
-    HostServices host{*store_, *files_, clock_, random_, scheduler_, *music_, app_, *analytics_, *services_,
+    HostServices host{*store_, *files_, clock_, random_, scheduler_, *music_, *sounds_, app_, *analytics_, *services_,
                       backKey_, swipe_};
     scene_ = std::make_unique<Scene>(host, std::move(*loaded.content));
     bridge_ = std::make_unique<GameBridge>(*scene_, backKey_, swipe_, options_.contentDir);
@@ -106,22 +112,28 @@ bool QtHost::Start() {
     // A signal or the desktop's logout ends the game as its own quit does; stopping the loop runs aboutToQuit.
     connect(&quitSignals_, &QuitSignals::quitRequested, qApp, &QGuiApplication::quit);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { scene_->Quit(); });
+    pacer_ = std::make_unique<FramePacer>(*qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst()),
+                                          app_.frameRate);
     frameTimer_.setTimerType(Qt::PreciseTimer);
+    frameTimer_.setSingleShot(true);
     connect(&frameTimer_, &QTimer::timeout, this, &QtHost::Frame);
     frameClock_.start();
-    frameTimer_.start(kFrameIntervalMs);
+    runningFrames_ = true;
+    StartFrameTimerAt(1.0 / app_.frameRate);
 
-    if (!options_.screenshotFile.isEmpty()) {
-        if (!options_.screenshotMenu.isEmpty()) {
-            QTimer::singleShot(kScreenshotSettleMs / 2, this, [this] {
-                if (OpenServiceScreen(options_.screenshotMenu)) return;
-                scene_->menuController.GoToMenu(options_.screenshotMenu.toStdString(), false, true);
-            });
-        }
-        QTimer::singleShot(kScreenshotSettleMs * 2, this, &QtHost::TakeScreenshot);
+    if (!options_.screenshotMenu.isEmpty()) {
+        QTimer::singleShot(kScreenshotSettleMs / 2, this, [this] {
+            if (OpenServiceScreen(options_.screenshotMenu)) return;
+            scene_->menuController.GoToMenu(options_.screenshotMenu.toStdString(), false, true);
+        });
     }
+    if (!options_.screenshotFile.isEmpty()) QTimer::singleShot(kScreenshotSettleMs * 2, this, &QtHost::TakeScreenshot);
     if (options_.reportFirstFrame) QuitAfterFirstFrame();
-    if (options_.visitScreens) QTimer::singleShot(kVisitStepMs, this, [this] { VisitScreens(0); });
+    if (options_.visitScreens) {
+        tour_ = std::make_unique<ScreenTour>(*scene_, *qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst()),
+                                             [this] { WakeFrames(); });
+        tour_->Start();
+    }
     return true;
 }
 
@@ -166,21 +178,39 @@ bool QtHost::OpenServiceScreen(const QString& name) {
 }
 
 void QtHost::Frame() {
-    const double elapsed = std::min(frameClock_.restart() / 1000.0, kLongestFrameSeconds);
+    const double now = Now();
+    const double elapsed = std::min(now - lastFrame_, kLongestFrameSeconds);
+    lastFrame_ = now;
     scheduler_.RunFrame(elapsed);
     backKey_.EndFrame();
     swipe_.EndFrame();
+    if (tour_) tour_->AfterFrameStep();
     ScheduleNextFrame();
 }
 
-// 60 frames a second only while something moves; otherwise sleep until the next timer.
+// Every frame while something moves; otherwise sleep until the next timer.
 void QtHost::ScheduleNextFrame() {
-    if (scheduler_.NeedsNextFrame()) {
-        frameTimer_.start(kFrameIntervalMs);
+    const double interval = 1.0 / app_.frameRate;
+    runningFrames_ = scheduler_.NeedsNextFrame();
+    if (runningFrames_) {
+        StartFrameTimerAt(nextFrame_ + interval);
         return;
     }
     const double wait = std::min(scheduler_.NextDueTime() - scheduler_.Time(), kLongestFrameSeconds);
-    frameTimer_.start(std::max(kFrameIntervalMs, static_cast<int>(wait * kMillisecondsPerSecond)));
+    StartFrameTimerAt(lastFrame_ + std::max(interval, wait));
+}
+
+void QtHost::WakeFrames() {
+    if (!runningFrames_) Frame();
+    runningFrames_ = true;
+    const double interval = 1.0 / app_.frameRate;
+    if (nextFrame_ - Now() > interval) StartFrameTimerAt(lastFrame_ + interval);
+}
+
+void QtHost::StartFrameTimerAt(double seconds) {
+    const double now = Now();
+    nextFrame_ = std::max(seconds, now);
+    frameTimer_.start(static_cast<int>(std::ceil((nextFrame_ - now) * kMillisecondsPerSecond)));
 }
 
 // Input may start slides or press the back key: catch the game's time up before
@@ -196,8 +226,7 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Wheel:
-        if (frameTimer_.interval() > kFrameIntervalMs) Frame();
-        frameTimer_.start(kFrameIntervalMs);
+        WakeFrames();
         break;
     default: break;
     }
@@ -220,7 +249,13 @@ void QtHost::OpenMusicAfterFirstFrame() {
     auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
     connect(
         window, &QQuickWindow::frameSwapped, this,
-        [this] { QTimer::singleShot(0, this, [this] { music_->OpenOutput(); }); }, Qt::SingleShotConnection);
+        [this] {
+            QTimer::singleShot(0, this, [this] {
+                music_->OpenOutput();
+                sounds_->OpenOutput();
+            });
+        },
+        Qt::SingleShotConnection);
 }
 
 void QtHost::QuitAfterFirstFrame() {
@@ -232,18 +267,6 @@ void QtHost::QuitAfterFirstFrame() {
             QCoreApplication::quit();
         },
         Qt::SingleShotConnection);
-}
-
-void QtHost::VisitScreens(std::size_t next) {
-    static constexpr std::array kMenus = {"monsters", "fight", "quests", "eq",   "shop",
-                                          "blacksmith", "settings", "shaman", "info", "start"};
-    if (next == kMenus.size()) {
-        std::cout << "visited every screen" << std::endl;
-        QCoreApplication::quit();
-        return;
-    }
-    scene_->menuController.GoToMenu(kMenus[next], false, true);
-    QTimer::singleShot(kVisitStepMs, this, [this, next] { VisitScreens(next + 1); });
 }
 
 void QtHost::TakeScreenshot() {

@@ -1,25 +1,21 @@
 #include "host/qt/QtMusicPlayer.h"
 
 #include <QDateTime>
-#include <QLibrary>
 #include <iostream>
+
+#include "host/qt/AudioModule.h"
 
 std::unique_ptr<MusicOutput> LoadMusicModule(const QStringList& paths, const MusicOutputEvents& events) {
     QString reasons;
-    for (const QString& path : paths) {
-        // The module stays loaded for the rest of the run: the output's code lives in it.
-        QLibrary module(path);
-        auto create = reinterpret_cast<CreateMusicOutputFunction>(module.resolve(kCreateMusicOutputSymbol));
-        if (create == nullptr) {
-            reasons += "\n  " + module.errorString();
-            continue;
-        }
-        std::unique_ptr<MusicOutput> output(create(events));
-        if (!output) std::cerr << "brackwyn: the music is off: this machine has no audio output device\n";
-        return output;
+    auto create = reinterpret_cast<CreateMusicOutputFunction>(
+        ResolveInAudioModule(paths, kCreateMusicOutputSymbol, reasons));
+    if (create == nullptr) {
+        std::cerr << "brackwyn: the music is off, its module did not load:" << reasons.toStdString() << "\n";
+        return nullptr;
     }
-    std::cerr << "brackwyn: the music is off, its module did not load:" << reasons.toStdString() << "\n";
-    return nullptr;
+    std::unique_ptr<MusicOutput> output(create(events));
+    if (!output) std::cerr << "brackwyn: the music is off: this machine has no audio output device\n";
+    return output;
 }
 
 QtMusicPlayer::QtMusicPlayer(QString musicDir, OutputOpener openOutput)

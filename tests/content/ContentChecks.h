@@ -21,6 +21,7 @@
 #include "items/UpgradeOffer.h"
 #include "platform/Json.h"
 #include "platform/PhraseFormat.h"
+#include "platform/SoundEffects.h"
 #include "ui/LanguageDropdown.h"
 
 namespace content_checks {
@@ -93,6 +94,23 @@ inline constexpr PhraseKey kGamePhraseKeys[] = {
     {"CLOUD_SAVE_FOUND", 2},
     {"YES", 0},
     {"CLOUD_SAVE_RESTORED", 0},
+    {"BACKUP_DETAILS", 2},
+    {"BACKUP_RESTORE_CONFIRM", 3},
+    {"SAVE_EXPORTED", 1},
+    {"SAVE_EXPORT_FAILED", 1},
+    {"SAVE_FILE_NOT_READ", 1},
+    {"SAVE_FILE_BAD_VALUE", 1},
+    {"ACCOUNT_SIGNED_IN", 1},
+    {"CLOUD_COPY_DETAILS", 5},
+    {"BACKUP_RESTORED", 0},
+    {"BACKUPS_NONE", 0},
+    {"SAVE_IMPORTED", 0},
+    {"SAVE_FILE_FOREIGN", 0},
+    {"SAVE_FILE_NEWER", 0},
+    {"SAVE_FILE_DAMAGED", 0},
+    {"SAVE_BACKUP_FAILED", 0},
+    {"SAVE_NOT_STORED", 0},
+    {"ACCOUNT_SIGNED_OUT", 0},
     {"MONSTER_ROW_LEVEL", 1},
     {"MONSTER_ROW_HP", 1},
     {"MONSTER_ROW_ATTACK", 1},
@@ -427,6 +445,27 @@ inline Problems MusicProblems(const std::string& dir, const std::vector<std::str
     for (const std::string& track : tracks) {
         const std::string path = kMusicFolder + track + kMusicExtension;
         if (!FileExists(dir, path)) problems.push_back(path + ": missing track");
+    }
+    return problems;
+}
+
+inline constexpr const char* kSoundFolder = "sounds/";
+// An effect is heard over the action, not beside it.
+inline constexpr std::size_t kLongestEffectBytes = 48 * 1024;
+
+// Every effect of the game as an Ogg Vorbis file of its own, short enough to keep up with taps.
+inline Problems SoundProblems(const std::string& dir) {
+    Problems problems;
+    for (std::string_view name : kSoundEffectNames) {
+        const std::string path = kSoundFolder + std::string(name) + kMusicExtension;
+        const std::optional<std::string> bytes = ContentDirectoryReader(dir)(path);
+        if (!bytes) {
+            problems.push_back(path + ": missing sound effect");
+        } else if (bytes->rfind("OggS", 0) != 0 || bytes->find("vorbis") == std::string::npos) {
+            problems.push_back(path + ": not Ogg Vorbis");
+        } else if (bytes->size() > kLongestEffectBytes) {
+            problems.push_back(path + ": too long for a sound effect");
+        }
     }
     return problems;
 }

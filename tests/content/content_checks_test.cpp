@@ -37,6 +37,7 @@ Problems AllProblems(const std::string& dir) {
     Append(problems, ItemTierProblems(content.items));
     Append(problems, PictureProblems(dir, content.items));
     Append(problems, MusicProblems(dir, content.music));
+    Append(problems, SoundProblems(dir));
     return problems;
 }
 
@@ -101,6 +102,7 @@ TEST_F(ProjectContent, EverySlotHasTiersFromTheFirstLevelToTheTop) {
 TEST_F(ProjectContent, EverySpriteAndPlaceholderHasAPictureAndEveryTrackAFile) {
     EXPECT_THAT(PictureProblems(dir(), content().items), IsEmpty());
     EXPECT_THAT(MusicProblems(dir(), content().music), IsEmpty());
+    EXPECT_THAT(SoundProblems(dir()), IsEmpty());
 }
 
 // ---- the checks notice damage
@@ -189,6 +191,9 @@ const std::vector<Damage> kDamages = {
     {"RatIsMissing",
      [](const ContentCopy& c) { c.Edit("monsters.json", [](Json& j) { Monster(j, 0)["name"] = "Big Rat"; }); },
      "monsters.json: needs an entry named \"Rat\""},
+    {"MonsterFamilyIsUnknown",
+     [](const ContentCopy& c) { c.Edit("monsters.json", [](Json& j) { Monster(j, 0)["family"] = "fairies"; }); },
+     "monsters.json: monster 0 (Rat) has the unknown family \"fairies\""},
     {"ItemIsFree", [](const ContentCopy& c) { c.Edit("items.json", [](Json& j) { ItemAt(j, 7)["price"] = 0; }); },
      "price is not a whole number in 1.."},
     {"MonsterAttackBeyondInt32",
@@ -212,6 +217,10 @@ const std::vector<Damage> kDamages = {
      "pictures/eq/empty_boots.svg: missing picture"},
     {"MusicTrackIsMissing", [](const ContentCopy& c) { c.Remove("music/track_02.ogg"); },
      "music/track_02.ogg: missing track"},
+    {"SoundEffectIsMissing", [](const ContentCopy& c) { c.Remove("sounds/coins.ogg"); },
+     "sounds/coins.ogg: missing sound effect"},
+    {"SoundEffectIsNotVorbis", [](const ContentCopy& c) { c.Write("sounds/hit.ogg", "RIFF....WAVEfmt "); },
+     "sounds/hit.ogg: not Ogg Vorbis"},
 };
 
 void PrintTo(const Damage& value, std::ostream* out) { *out << value.name; }

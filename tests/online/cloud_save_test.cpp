@@ -168,8 +168,9 @@ TEST_P(Evaluation, OffersOnlyARecordAheadOfTheLocalState) {
     LoadForced();
     EXPECT_EQ(Offered(), c.offered);
     if (c.offered) {
-        EXPECT_EQ(host.Text("DialogPopup/DialogPopupText"),
-                  FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {std::int64_t{c.recordLevel}, std::int64_t{777}}));
+        EXPECT_TRUE(host.Text("DialogPopup/DialogPopupText")
+                        .starts_with(FormatPhrase(Phrase("CLOUD_SAVE_FOUND"),
+                                                  {std::int64_t{c.recordLevel}, std::int64_t{777}})));
         EXPECT_EQ(host.Text("DialogPopup/DialogPopupBtn/DialogPopupBtnText"), Phrase("YES"));
     } else {
         EXPECT_EQ(Shown(), Phrase("CLOUD_RESTORE_NO_BETTER"));
@@ -344,8 +345,8 @@ TEST_F(CloudSaveTest, SaveDuringALoadCommitsItsOwnStateAndTheLoadEvaluatesWhatIt
     host.Advance(kSettle);
 
     ASSERT_TRUE(Offered());
-    EXPECT_EQ(host.Text("DialogPopup/DialogPopupText"),
-              FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {std::int64_t{30}, std::int64_t{3030}}));
+    EXPECT_TRUE(host.Text("DialogPopup/DialogPopupText")
+                    .starts_with(FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {std::int64_t{30}, std::int64_t{3030}})));
     const auto committed = SaveObjectFromJson(SlotText());
     ASSERT_TRUE(committed);
     EXPECT_EQ(committed->level, 1);

@@ -9,7 +9,7 @@
 
 #include "combat/FightController.h"
 #include "platform/PhraseFormat.h"
-#include "tests/qt/WindowDriver.h"
+#include "qt/WindowDriver.h"
 
 Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
 

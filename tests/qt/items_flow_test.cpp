@@ -6,8 +6,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "items/Items.h"
+#include "qt/WindowDriver.h"
 #include "scene/ItemScreens.h"
-#include "tests/qt/WindowDriver.h"
 
 Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
 

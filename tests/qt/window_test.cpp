@@ -7,8 +7,8 @@
 #include <QTest>
 #include <functional>
 
+#include "qt/WindowDriver.h"
 #include "scene/OnlineScene.h"
-#include "tests/qt/WindowDriver.h"
 
 Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
 
@@ -67,7 +67,7 @@ private slots:
         QTest::newRow("sign-in prompt continued")
             << PopupStep([](WindowDriver& w) { return SignInAs(w, "Ann"); }) << false;
         QTest::newRow("dialog") << PopupStep([](WindowDriver& w) {
-            w.GameScene().menuController.ShowDialogPopup("?", "OK");
+            w.GameScene().menuController.ShowDialogPopup("?", "OK", [] {});
             return Shown(w, "DialogPopup") && w.TapButton("DialogPopup/closeBtn");
         }) << false;
         QTest::newRow("information popup") << PopupStep([](WindowDriver& w) {

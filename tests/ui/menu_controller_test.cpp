@@ -153,7 +153,7 @@ TEST_F(Navigation, BackKeyOverTheAutoFightPanelStopsItAndStays) {
 TEST_F(Navigation, BackKeyClosesTheDialogBeforeLeavingTheScreen) {
     menu().GoToMenu("eq");
     Settle();
-    menu().ShowDialogPopup("text", "OK");
+    menu().ShowDialogPopup("text", "OK", [] {});
     menu().ShowBlacksmithStatus("status");
     host.PressBack();
     EXPECT_FALSE(host.IsOpen("DialogPopup"));

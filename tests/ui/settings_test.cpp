@@ -27,6 +27,68 @@ TEST_F(Settings, StoredSoundValueOtherThanOneCountsAsOff) {
     EXPECT_FLOAT_EQ(host.music.MasterVolume(), 0.0f);
 }
 
+struct VolumeCase {
+    const char* name;
+    const char* slider;
+    const char* key;
+    // The level this slider sets, as the host hears it.
+    std::function<float(HeadlessHost&)> heard;
+};
+
+class VolumeSlider : public Settings, public ::testing::WithParamInterface<VolumeCase> {
+protected:
+    Slider& slider() { return host.scene().controls.As<Slider>(GetParam().slider); }
+    float Heard() { return GetParam().heard(host); }
+};
+
+TEST_P(VolumeSlider, StartsFullAndShowsTheStoredLevel) {
+    Start();
+    EXPECT_FLOAT_EQ(slider().Value(), 100.0f);
+    EXPECT_FLOAT_EQ(Heard(), 1.0f);
+    EXPECT_EQ(host.store->GetInt(GetParam().key, -1), -1) << "showing the level writes nothing";
+}
+
+TEST_P(VolumeSlider, MovingItSetsTheLevelUnderThePlainKeyAndKeepsIt) {
+    Start();
+    slider().SetValue(40.0f);
+    EXPECT_FLOAT_EQ(Heard(), 0.4f);
+    EXPECT_EQ(host.store->GetInt(GetParam().key, -1), 40);
+    host.Restart();
+    EXPECT_FLOAT_EQ(Heard(), 0.4f);
+    menu().GoToMenu("settings");
+    EXPECT_FLOAT_EQ(slider().Value(), 40.0f);
+}
+
+TEST_P(VolumeSlider, TheSoundSwitchStaysTheMasterOverTheLevel) {
+    Start();
+    slider().SetValue(25.0f);
+    auto& toggle = host.scene().controls.As<Toggle>("SettingsGUI/soundToggle");
+    toggle.SetIsOn(false);
+    EXPECT_FLOAT_EQ(Heard(), 0.0f);
+    slider().SetValue(60.0f);
+    EXPECT_FLOAT_EQ(Heard(), 0.0f) << "a level moved while muted stays silent";
+    toggle.SetIsOn(true);
+    EXPECT_FLOAT_EQ(Heard(), 0.6f);
+    EXPECT_EQ(ProtectedPreferences(*host.store).ReadPlainInt("GlobalSound", -1), 1);
+}
+
+TEST_P(VolumeSlider, AStoredLevelOutOfRangeIsClamped) {
+    host.store->SetInt(GetParam().key, 250);
+    Start();
+    EXPECT_FLOAT_EQ(Heard(), 1.0f);
+    host.store->SetInt(GetParam().key, -5);
+    host.Restart();
+    EXPECT_FLOAT_EQ(Heard(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sliders, VolumeSlider,
+    ::testing::Values(VolumeCase{"Music", "SettingsGUI/musicSlider", SettingsController::kMusicVolumeKey,
+                                 [](HeadlessHost& h) { return h.music.MasterVolume(); }},
+                      VolumeCase{"Effects", "SettingsGUI/effectsSlider", SettingsController::kEffectsVolumeKey,
+                                 [](HeadlessHost& h) { return h.sounds.Volume(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Settings, LanguageDropdownShowsEveryLanguageInItsOwnNameAndTheCurrentOne) {
     phrases().SetLanguage("Russian");
     Start();

@@ -657,6 +657,19 @@ MONSTER_DEFF_SHARE = 0.25
 JITTER = 0.06
 
 
+# The world's regions in level order: each family holds the monsters up to
+# and including its last level.
+FAMILIES = [(10, "vermin"), (20, "beasts"), (30, "bandits"), (150, "orcs"),
+            (350, "undead"), (650, "cultists"), (1000, "elementals"),
+            (1450, "giants"), (2000, "demons"), (2600, "dragons"),
+            (MAX_LEVEL, "horrors")]
+FAMILY_NAMES = [name for _, name in FAMILIES]
+
+
+def family(level):
+    return next(name for last, name in FAMILIES if level <= last)
+
+
 def monster_table():
     rows = []
     for line in MONSTER_TABLE.strip().splitlines():
@@ -706,7 +719,8 @@ def build_monsters(items):
                     * reward_m)
         gold = round(gold_base(level) * reward_m)
         out.append({"name": name, "level": level, "hp": hp, "attack": attack,
-                    "deff": deff, "exp": exp, "gold": gold})
+                    "deff": deff, "exp": exp, "gold": gold,
+                    "family": family(level)})
     return out
 
 
@@ -856,6 +870,7 @@ def check_monsters(monsters, ok):
             ok(False, tag + ": non-integer field")
             continue
         ok(1 <= m["level"] <= MAX_LEVEL, tag + ": level out of 1..3000")
+        ok(m["family"] in FAMILY_NAMES, tag + ": unknown family %r" % m["family"])
         ok(0 < m["hp"] <= INT64_MAX, tag + ": hp out of int64")
         for k in ("attack", "deff", "exp", "gold"):
             ok(0 <= m[k] <= INT32_MAX, tag + ": %s out of int32" % k)
@@ -1084,7 +1099,8 @@ def check(rounds):
     monsters_text, monsters_doc = load_ordered(MONSTERS_PATH, problems)
     items_text, items_doc = load_ordered(ITEMS_PATH, problems)
     monsters = records(monsters_doc, "monsters",
-                       ["name", "level", "hp", "attack", "deff", "exp", "gold"],
+                       ["name", "level", "hp", "attack", "deff", "exp", "gold",
+                        "family"],
                        problems, MONSTERS_PATH) if monsters_doc else []
     items = records(items_doc, "items",
                     ["id", "name", "type", "sprite", "attack", "deff", "level",

@@ -841,14 +841,16 @@ TRACKS = [
 
 # --------------------------------------------------------------- output ---
 
-def write_wav(path, left, right):
-    data = array.array('h', [0]) * (2 * len(left))
-    data[0::2] = array.array('h', [int(round(v * 32767.0)) for v in left])
-    data[1::2] = array.array('h', [int(round(v * 32767.0)) for v in right])
+def write_wav(path, left, right=None):
+    """16-bit WAV; mono when there is no right channel."""
+    channels = [left] if right is None else [left, right]
+    data = array.array('h', [0]) * (len(channels) * len(left))
+    for c, samples in enumerate(channels):
+        data[c::len(channels)] = array.array('h', [int(round(v * 32767.0)) for v in samples])
     if sys.byteorder == 'big':
         data.byteswap()
     with wave.open(path, 'wb') as w:
-        w.setnchannels(2)
+        w.setnchannels(len(channels))
         w.setsampwidth(2)
         w.setframerate(SR)
         w.writeframes(data.tobytes())

@@ -5,6 +5,7 @@ ScreenFrame {
     id: start
     screen: "StartMenuGUI"
     backgroundName: "start"
+    introInPlace: true
     readonly property var logo: node.child("Logo")
 
     Text {
