@@ -159,9 +159,9 @@ void CloudSave::OnGameLoad(bool forced, SavedGameStatus status, const std::optio
         ProcessCloudData(*data);
     } else {
         loadedData.clear();
-        if (forced && status == SavedGameStatus::Success) Show(Phrase("CLOUD_SAVE_NOTFOUND"));
-        else if (forced)
-            Show(Failure(kLoadErrorKey, status));
+        if (forced) {
+            Show(status == SavedGameStatus::Success ? Phrase("CLOUD_SAVE_NOTFOUND") : Failure(kLoadErrorKey, status));
+        }
     }
     loading_ = false;
 }
