@@ -83,6 +83,12 @@ private slots:
             w.GameScene().menuController.ShowTOSPopup();
             return Shown(w, "TOSPopup") && w.TapButton("TOSPopup/acceptBtn");
         }) << false;
+        QTest::newRow("auto-heal field edited") << PopupStep([](WindowDriver& w) {
+            if (!w.Tap("SettingsGUI/healInput") || !w.Find("SettingsGUI/healInput")->hasActiveFocus()) return false;
+            Type(w, "5");
+            QTest::keyClick(w.Window(), Qt::Key_Return);
+            return true;
+        }) << false;
         QTest::newRow("services screen") << PopupStep([](WindowDriver& w) {
             return SignInAs(w, "Ann") && w.TapButton("SettingsGUI/achievementsBtn") &&
                    QTest::qWaitFor([&] { return WindowDriver::IsDrawn(w.Find("ServicesPage/close")); }, 2000) &&
