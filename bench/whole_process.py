@@ -10,7 +10,7 @@
                tap's time to the first frame that moves
   music        whether the game's music really played (fails when a sound server is running and it did not)
 
-Usage: whole_process.py BUILD_DIR [--runs N] [--idle-seconds S] [--autoplay-minutes M] [--offscreen]
+Usage: whole_process.py BUILD_DIR [--runs N] [--idle-seconds S] [--autoplay-minutes M] [--offscreen] [--display N]
 In a visible window under a virtual X display (Xvfb) with the default backend where Xvfb is installed;
 offscreen with the software backend otherwise, or with --offscreen. --autoplay-minutes also samples the
 memory of a long autoplay and prints its growth.
@@ -56,7 +56,7 @@ class Display:
     """Where the windows go: a virtual X display, or offscreen. The game and the floors run on the same
     renderer: env for the game, floor_env for the floors."""
 
-    def __init__(self, offscreen):
+    def __init__(self, offscreen, number=None):
         self.server = None
         self.env = dict(os.environ)
         self.floor_env = self.env
@@ -64,10 +64,13 @@ class Display:
             self.name = "offscreen, software backend"
             self.env.update({"QT_QPA_PLATFORM": "offscreen", "QT_QUICK_BACKEND": "software"})
             return
-        number = next(n for n in range(90, 200) if not os.path.exists(f"/tmp/.X{n}-lock"))
-        self.server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1280x24"],
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1)
+        if number is None:
+            number = next(n for n in range(90, 200) if not os.path.exists(f"/tmp/.X{n}-lock"))
+        # A display already running under that number is shared, not started again.
+        if not os.path.exists(f"/tmp/.X{number}-lock"):
+            self.server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1280x24"],
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1)
         for variable in ("QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "WAYLAND_DISPLAY"):
             self.env.pop(variable, None)
         self.env["DISPLAY"] = f":{number}"
@@ -287,8 +290,9 @@ def main():
     parser.add_argument("--cpus", default="", help="CPUs for the other measurements (taskset list)")
     parser.add_argument("--autoplay-minutes", type=float, default=0)
     parser.add_argument("--offscreen", action="store_true")
+    parser.add_argument("--display", type=int, help="X display number for Xvfb (default: the first free from :90)")
     args = parser.parse_args()
-    display = Display(args.offscreen)
+    display = Display(args.offscreen, args.display)
     try:
         print(f"machine: {os.cpu_count()} cores, load {os.getloadavg()[0]:.1f}; {display.name}")
         startup(args.build, display, args.runs, args.startup_cpus)

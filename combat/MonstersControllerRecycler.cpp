@@ -34,7 +34,7 @@ void MonstersControllerRecycler::OnMonsterTapped(std::int32_t index) {
     if (n_.monsters.GetMonster(index) == nullptr) return;
     StatsController& stats = n_.statsController;
     if (stats.GetEnergy() < FightController::kFightEnergy) {
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("NOT_ENOUGH_ENERGY"));
+        n_.messages.ShowInfoPopup(n_.phrases.Text("NOT_ENOUGH_ENERGY"));
         return;
     }
     if (stats.GetHp() >= kMinimumHealth) {

@@ -13,8 +13,8 @@
 
 class MemoryDataFiles : public DataFiles {
 public:
-    bool Exists(const std::string& name) override { return files.count(name) > 0; }
-    std::optional<std::string> Read(const std::string& name) override {
+    bool Exists(const std::string& name) const override { return files.count(name) > 0; }
+    std::optional<std::string> Read(const std::string& name) const override {
         auto found = files.find(name);
         if (found == files.end()) return std::nullopt;
         return found->second;
@@ -23,16 +23,21 @@ public:
         files[name] = content;
         return true;
     }
-    void Delete(const std::string& name) override { files.erase(name); }
-    void MoveAside(const std::string& name, const std::string& newName) override {
+    bool Delete(const std::string& name) override {
+        files.erase(name);
+        return true;
+    }
+    std::optional<std::string> SetAside(const std::string& name) override {
         auto found = files.find(name);
-        if (found == files.end()) return;
-        std::string content = std::move(found->second);
-        files.erase(found);
-        files[newName] = std::move(content);
+        if (found == files.end()) return std::nullopt;
+        const std::string aside = name + ".damaged-" + std::to_string(++setAside);
+        files[aside] = std::move(found->second);
+        files.erase(name);
+        return aside;
     }
 
     std::map<std::string, std::string> files;
+    int setAside = 0;
 };
 
 class FuzzGame {
@@ -72,9 +77,6 @@ public:
             scene_->menuController.GoToMenu(menu, false, true);
             RunFrames(kQuickSwitchFrames);
         }
-    }
-    void VisitEveryScreenQuickly() {
-        ShowQuickly({"monsters", "quests", "eq", "shop", "blacksmith", "shaman", "settings", "info", "start"});
     }
     bool Tap(const std::string& path) {
         auto* button = scene_->controls.Root().FindAs<Button>(path);

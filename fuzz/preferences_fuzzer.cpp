@@ -1,8 +1,8 @@
 // Every typed read of the preference store over a real (in-memory) SQLite
 // store filled from the input, then what a start of the game reads of those
 // values: offline energy, both item lists, the terms, the sound, the daily
-// reward, the status bars and every screen. One game serves every input; the
-// player is forgotten after each.
+// reward, the status bars and every screen that shows a stored value. One
+// game serves every input; the player is forgotten after each.
 //
 // Input: one stored value a line, "Name kind value", where kind is
 //   r  the value stored as it stands (damaged or foreign text),
@@ -113,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     StartOnStoredValues(game.scene());
     game.scene().gameManager.RefreshStats();
-    game.VisitEveryScreenQuickly();
+    // Every screen that shows a stored value; the shop shows the catalogue and the backpack the others show too.
+    game.ShowQuickly({"monsters", "quests", "eq", "blacksmith", "shaman", "settings", "info", "start"});
     game.scene().Pause();
     game.scene().Resume();
     game.scene().Quit();

@@ -6,10 +6,12 @@
 #include "ui/MenuController.h"
 
 PlayGamesSignIn::PlayGamesSignIn(GameServicesClient& services, Scheduler& scheduler, MenuController& menuController,
-                                 PhraseTable& phrases, CloudSave& cloudSave, PlayGamesSync& sync)
+                                 PlayerMessages& messages, PhraseTable& phrases, CloudSave& cloudSave,
+                                 PlayGamesSync& sync)
     : services_(services),
       scheduler_(scheduler),
       menuController_(menuController),
+      messages_(messages),
       phrases_(phrases),
       cloudSave_(cloudSave),
       sync_(sync) {}
@@ -46,7 +48,7 @@ void PlayGamesSignIn::SyncPlayGames() {
 
 void PlayGamesSignIn::SilentAutoSave() { cloudSave_.SaveGameToCloud(false); }
 
-void PlayGamesSignIn::ShowPlayAchievments() {
+void PlayGamesSignIn::ShowPlayAchievements() {
     ShowOrRetry([this] { services_.ShowAchievementsUI(); });
 }
 
@@ -60,5 +62,5 @@ void PlayGamesSignIn::ShowOrRetry(const std::function<void()>& show) {
         return;
     }
     SignInGoogleGames(false);
-    menuController_.ShowInfoPopup(phrases_.Text(kRetryingKey));
+    messages_.ShowInfoPopup(phrases_.Text(kRetryingKey));
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/PlayerMessages.h"
 #include "platform/GameServicesClient.h"
 #include "platform/Scheduler.h"
 
@@ -21,14 +22,14 @@ public:
     static constexpr const char* kRetryingKey = "SIGN_IN_RETRYING";
 
     PlayGamesSignIn(GameServicesClient& services, Scheduler& scheduler, MenuController& menuController,
-                    PhraseTable& phrases, CloudSave& cloudSave, PlayGamesSync& sync);
+                    PlayerMessages& messages, PhraseTable& phrases, CloudSave& cloudSave, PlayGamesSync& sync);
     ~PlayGamesSignIn();
 
     void SignInGoogleGames(bool silent);
     void PlayGamesLogout();
     void SyncPlayGames();
     void SilentAutoSave();
-    void ShowPlayAchievments();
+    void ShowPlayAchievements();
     void ShowPlayLeaderboards();
 
 private:
@@ -39,6 +40,7 @@ private:
     GameServicesClient& services_;
     Scheduler& scheduler_;
     MenuController& menuController_;
+    PlayerMessages& messages_;
     PhraseTable& phrases_;
     CloudSave& cloudSave_;
     PlayGamesSync& sync_;

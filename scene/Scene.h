@@ -59,6 +59,7 @@ public:
     PhraseTable phrases;
     StatsController statsController;
     ExperienceController experienceController;
+    SaveJournal saveJournal;
     Items items;
     Monsters monsters;
     MenuController menuController;

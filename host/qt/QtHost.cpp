@@ -44,6 +44,11 @@ bool QtHost::Start() {
         std::cerr << "brackwyn: the data folder is not usable: " << error << "\n";
         return false;
     }
+    dataDirLock_ = DataDirLock::Acquire(options_.dataDir.toStdString(), error);
+    if (!dataDirLock_) {
+        std::cerr << "brackwyn: " << error << "\n";
+        return false;
+    }
     files_ = std::make_unique<AtomicDataFiles>(options_.dataDir.toStdString());
     // Start-up work that shares nothing runs side by side, so the first frame waits for the longest piece only.
     const std::string contentDir = options_.contentDir.toStdString();
@@ -167,7 +172,7 @@ void QtHost::UseServices(OpenedServices opened) {
 
 bool QtHost::OpenServiceScreen(const QString& name) {
     if (name == QLatin1String(ServicesBridge::kAchievementsScreen)) {
-        scene_->online->signIn.ShowPlayAchievments();
+        scene_->online->signIn.ShowPlayAchievements();
         return true;
     }
     if (name == QLatin1String(ServicesBridge::kLeaderboardsScreen)) {

@@ -14,6 +14,7 @@
 
 #include "host/common/AtomicDataFiles.h"
 #include "host/common/AutoPlayer.h"
+#include "host/common/DataDirLock.h"
 #include "host/common/JsonlAnalytics.h"
 #include "host/common/LocalClock.h"
 #include "host/common/LocalGameServices.h"
@@ -90,6 +91,7 @@ private:
     void QuitAfterFirstFrame();
 
     HostOptions options_;
+    std::unique_ptr<DataDirLock> dataDirLock_;
     std::unique_ptr<SqlitePreferenceStore> store_;
     std::unique_ptr<AtomicDataFiles> files_;
     std::unique_ptr<JsonlAnalytics> analytics_;

@@ -67,6 +67,8 @@ struct OfferCase {
     std::int32_t newDeff;
 };
 
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+
 class BlacksmithOffer : public Blacksmith, public ::testing::WithParamInterface<OfferCase> {};
 
 TEST_P(BlacksmithOffer, ChargesTheCostAndWritesTheNextLevelsValues) {
@@ -108,6 +110,8 @@ struct ChanceCase {
     bool fails;
     const char* shownChance;
 };
+
+void PrintTo(const ChanceCase& c, std::ostream* os) { *os << c.name; }
 
 class BlacksmithChance : public Blacksmith, public ::testing::WithParamInterface<ChanceCase> {};
 
@@ -213,6 +217,8 @@ struct MiniGameCase {
     bool win;
 };
 
+void PrintTo(const MiniGameCase& c, std::ostream* os) { *os << c.name; }
+
 class BlacksmithMiniGame : public Blacksmith, public ::testing::WithParamInterface<MiniGameCase> {};
 
 TEST_P(BlacksmithMiniGame, StoppingAtOrAboveTheLineRescuesTheItemInItsPlace) {
@@ -226,6 +232,8 @@ TEST_P(BlacksmithMiniGame, StoppingAtOrAboveTheLineRescuesTheItemInItsPlace) {
     const std::string offer = host.Text("DialogPopup/DialogPopupText");
     Confirm(kFailingDraw);
     EXPECT_EQ(host.At("BSMiniGame/line").AnchoredPosition(), (Vec2{0, c.lineY}));
+    // The window draws the target where the game decides, not by a formula of its own.
+    EXPECT_EQ(c.slider >= host.scene().controls.As<::Slider>("BSMiniGame/target").Value(), c.win);
     Slider().SetValue(c.slider);
     ASSERT_TRUE(host.Tap("BSMiniGame/stopBtn"));
 

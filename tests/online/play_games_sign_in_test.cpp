@@ -72,7 +72,7 @@ TEST_F(SignIn, SignOutOnlyWhenSignedIn) {
 
 TEST_F(SignIn, ServiceScreensWhileSignedOutRetryTheSignIn) {
     StartWith(SignInStatus::Failed);
-    signIn().ShowPlayAchievments();
+    signIn().ShowPlayAchievements();
     EXPECT_EQ(Shown(), "Couldn't sign in to game services. Retrying...");
     menu().HideInfoPopup();
     signIn().ShowPlayLeaderboards();

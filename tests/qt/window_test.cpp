@@ -1,10 +1,11 @@
 // Starts the real game window offscreen on a fresh data folder and reads what
-// the status bars show.
-#include <QtQml/qqmlextensionplugin.h>
-
+// the status bars and the save screens show.
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
 #include <functional>
 
 #include "qt/WindowDriver.h"
@@ -21,9 +22,12 @@ class WindowTest : public QObject {
 private:
     std::unique_ptr<WindowDriver> window_;
 
+    static bool Eventually(const std::function<bool()>& condition) {
+        return QTest::qWaitFor(condition, WindowDriver::kSettleTimeoutMs);
+    }
     static bool OpenPrompt(WindowDriver& w) {
         return w.TapButton("SettingsGUI/playGamesLogin") &&
-               QTest::qWaitFor([&] { return WindowDriver::IsDrawn(w.Find("ServicesSignInPrompt")); }, 2000);
+               Eventually([&] { return WindowDriver::IsDrawn(w.Find("ServicesSignInPrompt")); });
     }
     static void Type(WindowDriver& w, const char* text) {
         for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(w.Window(), *c);
@@ -31,10 +35,11 @@ private:
     static bool SignInAs(WindowDriver& w, const char* account) {
         if (!OpenPrompt(w)) return false;
         Type(w, account);
-        return w.Tap("ServicesSignInPrompt/continue");
+        return w.Tap("ServicesSignInPrompt/continue") &&
+               Eventually([&] { return w.GameScene().host.services.IsAuthenticated(); });
     }
     static bool Shown(WindowDriver& w, const char* path) {
-        return QTest::qWaitFor([&] { return w.GameScene().controls.At(path).IsShown(); }, 2000);
+        return Eventually([&] { return w.GameScene().controls.At(path).IsShown(); });
     }
 
 private slots:
@@ -53,8 +58,7 @@ private slots:
     }
 
     void escapeOnTheStartScreenOpensTheExitDialog() {
-        QTest::keyClick(window_->Window(), Qt::Key_Escape);
-        QTest::qWait(WindowDriver::kSlideSettleMs);
+        window_->Back();
         QVERIFY(window_->IsOpen("ExitDialog"));
     }
 
@@ -77,7 +81,7 @@ private slots:
         QTest::newRow("exit dialog") << PopupStep([](WindowDriver& w) {
             w.Back();
             return Shown(w, "ExitDialog") && w.TapButton("ExitDialog/exitNoBtn") &&
-                   QTest::qWaitFor([&] { return !w.GameScene().controls.At("ExitDialog").IsShown(); }, 2000);
+                   Eventually([&] { return !w.GameScene().controls.At("ExitDialog").IsShown(); });
         }) << true;
         QTest::newRow("terms") << PopupStep([](WindowDriver& w) {
             w.GameScene().menuController.ShowTOSPopup();
@@ -91,7 +95,7 @@ private slots:
         }) << false;
         QTest::newRow("services screen") << PopupStep([](WindowDriver& w) {
             return SignInAs(w, "Ann") && w.TapButton("SettingsGUI/achievementsBtn") &&
-                   QTest::qWaitFor([&] { return WindowDriver::IsDrawn(w.Find("ServicesPage/close")); }, 2000) &&
+                   Eventually([&] { return WindowDriver::IsDrawn(w.Find("ServicesPage/close")); }) &&
                    w.Tap("ServicesPage/close");
         }) << false;
     }
@@ -103,13 +107,13 @@ private slots:
         QFETCH(bool, onTheStartScreen);
         if (!onTheStartScreen) QVERIFY(window_->Open("settings"));
         QVERIFY(openAndClose(*window_));
-        QTest::qWait(WindowDriver::kSlideSettleMs);
+        QVERIFY(window_->Settle());
         window_->Back();
         const Scene& scene = window_->GameScene();
         if (onTheStartScreen) {
-            QVERIFY(QTest::qWaitFor([&] { return scene.controls.At("ExitDialog").IsShown(); }, 2000));
+            QVERIFY(Eventually([&] { return scene.controls.At("ExitDialog").IsShown(); }));
         } else {
-            QVERIFY(QTest::qWaitFor([&] { return !scene.controls.At("SettingsGUI").IsShown(); }, 2000));
+            QVERIFY(Eventually([&] { return !scene.controls.At("SettingsGUI").IsShown(); }));
             QVERIFY(scene.controls.At("StartMenuGUI").IsShown());
         }
     }
@@ -119,7 +123,7 @@ private slots:
         QVERIFY(SignInAs(*window_, "Ann"));
         window_->GameScene().online->signIn.PlayGamesLogout();
         window_->GameScene().gameManager.SignInGoogleGames(false);
-        QVERIFY(QTest::qWaitFor([this] { return WindowDriver::IsDrawn(window_->Find("ServicesSignInPrompt")); }, 2000));
+        QVERIFY(Eventually([this] { return WindowDriver::IsDrawn(window_->Find("ServicesSignInPrompt")); }));
         QCOMPARE(window_->TextOf("ServicesSignInPrompt/name"), QString());
         Type(*window_, "Bo");
         QCOMPARE(window_->TextOf("ServicesSignInPrompt/name"), QStringLiteral("Bo"));
@@ -129,9 +133,30 @@ private slots:
         QQuickWindow* window = window_->Window();
         QVERIFY(window_->Find("ServicesSignInPrompt") == nullptr);
         window_->GameScene().gameManager.SignInGoogleGames(false);
-        QVERIFY(QTest::qWaitFor([this] { return WindowDriver::IsDrawn(window_->Find("ServicesSignInPrompt")); }, 2000));
+        QTRY_VERIFY_WITH_TIMEOUT(WindowDriver::IsDrawn(window_->Find("ServicesSignInPrompt")),
+                                 WindowDriver::kSettleTimeoutMs);
         QVERIFY(window->activeFocusItem() != nullptr && window->activeFocusItem()->inherits("QQuickTextInput"));
         window_->Shoot("sign_in_prompt");
+    }
+
+    void backupsScreenShowsTheDaysBackupAndTheDialogsFileCarriesTheSave() {
+        QVERIFY(window_->Open("settings"));
+        QVERIFY(window_->TapButton("SettingsGUI/backupsBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(WindowDriver::IsDrawn(window_->Find("BackupsGUI/row0")), WindowDriver::kSettleTimeoutMs);
+        QVERIFY(!WindowDriver::IsDrawn(window_->Find("BackupsGUI/row1")));
+        window_->Shoot("backups");
+
+        StatsController& stats = window_->GameScene().statsController;
+        stats.SetGold(4321);
+        QTemporaryDir folder;
+        // The file dialog hands back a bare path when the player types the name.
+        const QString file = folder.path() + "/carried.json";
+        GameBridge::instance->exportSave(QUrl(file));
+        QVERIFY(QFile::exists(file));
+        stats.SetGold(5);
+        GameBridge::instance->importSave(QUrl::fromLocalFile(file));
+        QCOMPARE(stats.GetGold(), 4321);
+        QVERIFY(window_->IsOpen("InfoPopup"));
     }
 };
 

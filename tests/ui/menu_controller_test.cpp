@@ -184,6 +184,8 @@ struct LinkCase {
     std::string OutboundLinks::*address;
 };
 
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.button << " opens " << c.target; }
+
 class OutboundLink : public Navigation, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(OutboundLink, LogsItsTargetAndOpensTheConfiguredAddress) {

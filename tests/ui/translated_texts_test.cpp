@@ -33,7 +33,7 @@ public:
     }
     std::string ServiceScreenSignedOut() {
         host.services.signedIn = false;
-        host.scene().online->signIn.ShowPlayAchievments();
+        host.scene().online->signIn.ShowPlayAchievements();
         return Shown("InfoPopup/InfoPopupText");
     }
     std::string CloudSaveThatCannotOpen() {
@@ -78,7 +78,7 @@ public:
         return Shown("AutoGUI/snackText");
     }
     std::string TaskPanel() {
-        stats().SetTasksInitiaded();
+        stats().SetTasksInitiated();
         stats().SetCurrentTaskMonster("Rat");
         stats().SetCurrentTaskMonstersCount(10);
         stats().SetCurrentTaskItem("Short sword");

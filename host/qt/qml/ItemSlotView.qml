@@ -35,7 +35,7 @@ Item {
             asynchronous: true
             fillMode: Image.PreserveAspectFit
             // The placeholders of empty equipment slots stay in the background.
-            opacity: slot.item && slot.item.sprite.indexOf("/eq/empty_") >= 0 ? 0.85 : 1.0
+            opacity: slot.node && slot.node.placeholder ? 0.85 : 1.0
         }
         Image {
             anchors.fill: parent

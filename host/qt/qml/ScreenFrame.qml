@@ -12,8 +12,10 @@ Item {
     // The start screen's intro slides only its menu in: its background and bars show from the first frame.
     property bool introInPlace: false
     readonly property real introOffset: introInPlace && node ? node.y : 0
+    // As the scene builds it: the start screen has no way back.
+    property bool withBack: true
     readonly property var node: Game.node(screen)
-    readonly property var backNode: node ? node.child("backBtn") : null
+    readonly property var backNode: node && withBack ? node.child("backBtn") : null
     default property alias content: body.data
 
     width: 1080

@@ -6,6 +6,7 @@ ScreenFrame {
     screen: "StartMenuGUI"
     backgroundName: "start"
     introInPlace: true
+    withBack: false
     readonly property var logo: node.child("Logo")
 
     Text {
