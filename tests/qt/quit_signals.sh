@@ -8,14 +8,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 last_time_key=$(printf '%s' "LastTime$salt" | sha256sum | cut -d' ' -f1)
-# Long enough for the window to be up and the game started.
-settle_seconds=3
+# The game says the analytics are ready once it has started; a slow machine gets this long.
+start_timeout_steps=150
 
 for signal in TERM INT HUP; do
   data="$work/$signal"
   "$game" --data-dir "$data" --services-dir "$work/services-$signal" >"$work/$signal.log" 2>&1 &
   pid=$!
-  sleep "$settle_seconds"
+  for ((step = 0; step < start_timeout_steps; ++step)); do
+    grep -q "Analytics loaded" "$work/$signal.log" && break
+    sleep 0.2
+  done
   kill -s "$signal" "$pid"
   wait "$pid"
   code=$?
