@@ -157,7 +157,8 @@ bool LoadPhrases(const ContentReader& read, GameContent& content, std::string& e
         const std::string path = std::string("phrases/") + name + ".json";
         auto json = ReadJson(read, path, error);
         if (!json) return false;
-        PhraseLanguage language{name, {}};
+        PhraseLanguage language;
+        language.name = name;
         auto phrases = json->find("phrases");
         if (phrases == json->end() || !phrases->is_object()) {
             error = path + ": \"phrases\" must be an object";
@@ -171,6 +172,37 @@ bool LoadPhrases(const ContentReader& read, GameContent& content, std::string& e
             language.texts[key] = value.get<std::string>();
         }
         content.languages.push_back(std::move(language));
+    }
+    return true;
+}
+
+bool LoadNameSection(const Json& document, const char* section, const std::string& path,
+                     std::map<std::string, std::string>& names, std::string& error) {
+    auto list = document.find(section);
+    if (list == document.end() || !list->is_object()) {
+        error = path + ": \"" + section + "\" must be an object";
+        return false;
+    }
+    for (const auto& [storedName, displayName] : list->items()) {
+        if (!displayName.is_string()) {
+            error = path + ": the name of " + storedName + " is not a text";
+            return false;
+        }
+        names[storedName] = displayName.get<std::string>();
+    }
+    return true;
+}
+
+// English shows the stored names, so it has no table of its own.
+bool LoadDisplayNames(const ContentReader& read, GameContent& content, std::string& error) {
+    for (PhraseLanguage& language : content.languages) {
+        if (language.name == LanguageDropdown::kStoredNamesLanguage) continue;
+        const std::string path = "names/" + language.name + ".json";
+        auto json = ReadJson(read, path, error);
+        if (!json || !LoadNameSection(*json, "monsters", path, language.monsterNames, error) ||
+            !LoadNameSection(*json, "items", path, language.itemNames, error)) {
+            return false;
+        }
     }
     return true;
 }
@@ -211,7 +243,7 @@ ContentResult LoadGameContent(const ContentReader& read) {
     GameContent content;
     std::string error;
     if (!LoadConfig(read, content, error) || !LoadMonsters(read, content, error) || !LoadItems(read, content, error) ||
-        !LoadPhrases(read, content, error)) {
+        !LoadPhrases(read, content, error) || !LoadDisplayNames(read, content, error)) {
         return {std::nullopt, error};
     }
     return {std::move(content), {}};

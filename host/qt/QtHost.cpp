@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QSessionManager>
 #include <array>
 #include <cmath>
 #include <future>
@@ -66,6 +67,9 @@ bool QtHost::Start() {
     engine_->rootObjects().constFirst()->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &QtHost::OnApplicationState);
     connect(qApp, &QGuiApplication::aboutToQuit, this, [this] { scene_->Quit(); });
+    // A signal or the desktop's logout ends the game as its own quit does; stopping the loop runs aboutToQuit.
+    connect(&quitSignals_, &QuitSignals::quitRequested, qApp, &QGuiApplication::quit);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { scene_->Quit(); });
     pacer_ = std::make_unique<FramePacer>(*qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst()),
                                           app_.frameRate);
     StartFrames();

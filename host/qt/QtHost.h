@@ -17,8 +17,8 @@
 #include "host/common/AutoPlayer.h"
 #include "host/common/DataDirLock.h"
 #include "host/common/JsonlAnalytics.h"
-#include "host/common/LocalGameServices.h"
 #include "host/common/LocalClock.h"
+#include "host/common/LocalGameServices.h"
 #include "host/common/SqlitePreferenceStore.h"
 #include "host/common/StdRandom.h"
 #include "host/common/UnavailableGameServices.h"
@@ -28,6 +28,7 @@
 #include "host/qt/QtAppServices.h"
 #include "host/qt/QtMusicPlayer.h"
 #include "host/qt/QtSoundEffects.h"
+#include "host/qt/QuitSignals.h"
 #include "host/qt/ServicesBridge.h"
 
 struct HostOptions {
@@ -123,6 +124,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<AutoPlayer> autoPlayer_;
     std::unique_ptr<GameBridge> bridge_;
+    QuitSignals quitSignals_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<QQmlComponent> windowPreload_;
     std::thread libraryWarmup_;
