@@ -56,7 +56,7 @@ public:
 
     void VerifyStats();
     void GenerateTask();
-    void UpdateInformations();
+    void UpdateInformation();
     void CheckTask();
 
     static const Bracket& BracketFor(std::int32_t level);

@@ -45,6 +45,18 @@ bool NeedsNoWindow(int argc, char* argv[]) {
     return IsSaveCommand(argc, argv) || HasOption(argc, argv, {"--screenshot", "--help", "-h", "--version", "-v"});
 }
 
+// Without a GPU render node, OpenGL on Linux can only be Mesa's software rasterizer. Qt Quick's own software
+// renderer then draws the same window for a fraction of the CPU and memory: it repaints only what changed and
+// loads no shader compiler. The particles of the auto-fight need OpenGL; the overlay has its own glow without.
+bool OpenGlIsSoftwareOnly() {
+#ifdef Q_OS_LINUX
+    if (qEnvironmentVariableIsSet("LIBGL_ALWAYS_SOFTWARE")) return true;
+    return QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+#else
+    return false;
+#endif
+}
+
 QString DefaultContentDir() {
     const QString besideBinary = QCoreApplication::applicationDirPath() + "/../share/brackwyn/content";
     if (QDir(besideBinary).exists()) return QDir(besideBinary).canonicalPath();
@@ -62,7 +74,10 @@ int main(int argc, char* argv[]) {
         return kNoDisplayExitCode;
     }
     if (noDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) {
+    // A backend chosen in the environment is kept.
+    const bool backendChosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen") ||
+        (!backendChosen && OpenGlIsSoftwareOnly())) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     const bool saveCommand = IsSaveCommand(argc, argv);
@@ -88,8 +103,8 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("Write a PNG of the settled window to FILE and quit."),
                                   QStringLiteral("FILE"));
     QCommandLineOption screen(QStringLiteral("screen"),
-                              QStringLiteral("With --screenshot: open MENU first (start, monsters, fight, quests, eq, "
-                                             "shop, blacksmith, settings, shaman, info)."),
+                              QStringLiteral("Open MENU first (start, monsters, fight, quests, eq, shop, blacksmith, "
+                                             "settings, shaman, info); with --screenshot, capture it."),
                               QStringLiteral("MENU"));
     QCommandLineOption dismissTerms(QStringLiteral("accept-terms"),
                                     QStringLiteral("Accept the terms of service at start (for captures)."));
@@ -101,7 +116,9 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("Print \"first frame\" once the window is first drawn, then quit "
                                                  "(for timing start-up)."));
     QCommandLineOption visitScreens(QStringLiteral("visit-screens"),
-                                    QStringLiteral("Open every menu in turn, then quit (for measuring memory)."));
+                                    QStringLiteral("Open every screen, popup, the auto-fight overlay and the mini-game in "
+                                                   "turn, printing each tap's time to the first frame that "
+                                                   "moves, then quit (for measuring)."));
     QCommandLineOption autoplay(QStringLiteral("autoplay"),
                                 QStringLiteral("Test option: a scripted player seeded with SEED plays auto-fights, "
                                                "the shop, the equipment, the blacksmith and the ruins."),

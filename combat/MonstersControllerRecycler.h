@@ -10,6 +10,7 @@
 
 #include "combat/MonsterButtonController.h"
 #include "combat/Monsters.h"
+#include "core/PlayerMessages.h"
 #include "platform/RecyclingList.h"
 
 class FightController;
@@ -24,6 +25,7 @@ public:
     using RowTemplate = std::function<std::unique_ptr<MonsterButtonController>(const std::string& name)>;
     struct Neighbours {
         MenuController& menuController;
+        PlayerMessages& messages;
         StatsController& statsController;
         FightController& fightController;
         Monsters& monsters;
@@ -34,7 +36,7 @@ public:
     // Once, when the screen's component starts.
     void Start();
 
-    int ItemCount() override { return static_cast<int>(monsterList.size()); }
+    int ItemCount() const override { return static_cast<int>(monsterList.size()); }
     std::unique_ptr<Control> CreateRow(const std::string& name) override { return monsterRowTemplate_(name); }
     void BindRow(Control& row, int index) override;
     void OnMonsterTapped(std::int32_t index);

@@ -37,6 +37,7 @@ GameManager::GameManager(const Platform& platform, std::vector<std::string> audi
 GameManager::~GameManager() {
     p_.scheduler.Cancel(frameStep_);
     p_.scheduler.Cancel(energyClock_);
+    p_.scheduler.Cancel(storeSync_);
 }
 
 void GameManager::Create(const Neighbours& neighbours) {
@@ -53,6 +54,7 @@ void GameManager::Start() {
     energyReg = kEnergyPerSecond;
     OfflineRegeneration();
     if (n_.loadInventories) n_.loadInventories();
+    storeSync_ = p_.scheduler.Repeat(kStoreSyncSeconds, kStoreSyncSeconds, [this] { p_.store.Sync(); });
     RecoverEnergy();
     energyClock_ = p_.scheduler.Repeat(kEnergyClockFirstTick, 1.0 / energyReg, [this] { RecoverEnergy(); });
     if (!n_.statsController->CheckTOS()) {
@@ -68,6 +70,31 @@ void GameManager::Start() {
     });
     SignInGoogleGames(true);
     p_.scheduler.After(kDailyRewardDelay, [this] { CheckDayRewards(); });
+    TellAboutSetAsideFiles();
+}
+
+void GameManager::TellAboutSetAsideFiles() {
+    std::vector<std::string> names = n_.setAsideFiles ? n_.setAsideFiles() : std::vector<std::string>{};
+    if (auto store = p_.store.DamagedCopy()) names.insert(names.begin(), *store);
+    if (names.empty()) return;
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    n_.messages->ShowInfoPopup(FormatPhrase(p_.phrases.Text("DATA_SET_ASIDE"), {list}));
+}
+
+void GameManager::WarnWhenSavesFail() {
+    SaveProblem problem = n_.journal != nullptr ? n_.journal->Problem() : SaveProblem::None;
+    if (problem == SaveProblem::None) problem = p_.store.Problem();
+    if (problem == SaveProblem::None) {
+        warnedOfProblem_ = false;
+        return;
+    }
+    if (warnedOfProblem_) return;
+    warnedOfProblem_ = true;
+    const char* key = problem == SaveProblem::DiskFull   ? "SAVE_FAILED_DISK_FULL"
+                      : problem == SaveProblem::ReadOnly ? "SAVE_FAILED_READ_ONLY"
+                                                         : "SAVE_FAILED";
+    n_.messages->ShowInfoPopup(p_.phrases.Text(key));
 }
 
 void GameManager::RecoverEnergy() {
@@ -87,6 +114,7 @@ void GameManager::RefreshStats() {
     const std::int64_t next = n_.experienceController->GetNextLevelExperience();
     n_.messages->UpdateBars(currentLevel, towards, next, currentHp, maxHp, currentEnergy, maxEnergy, energyReg,
                             currentGold);
+    WarnWhenSavesFail();
 }
 
 void GameManager::OfflineRegeneration() {
@@ -124,15 +152,23 @@ void GameManager::ResetAll() {
         return;
     }
     p_.store.DeleteAll();
-    p_.files.Delete(kBackpackFile);
-    p_.files.Delete(kEquippedFile);
+    (void)p_.files.Delete(kBackpackFile);
+    (void)p_.files.Delete(kEquippedFile);
 }
 
 void GameManager::ExitGame() { p_.app.Quit(); }
 
-void GameManager::OnApplicationPause() { WriteLastTime(); }
+void GameManager::OnApplicationPause() {
+    WriteLastTime();
+    p_.store.Sync();
+}
+
 void GameManager::OnApplicationResume() { OfflineRegeneration(); }
-void GameManager::OnApplicationQuit() { WriteLastTime(); }
+
+void GameManager::OnApplicationQuit() {
+    WriteLastTime();
+    p_.store.Sync();
+}
 
 void GameManager::WriteLastTime() { prefs_.WriteText(kLastTime, FormatDateTime(p_.clock.Now())); }
 

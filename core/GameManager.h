@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ProtectedPreferences.h"
+#include "core/SaveJournal.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/AppServices.h"
 #include "platform/Clock.h"
@@ -29,6 +30,8 @@ public:
     static constexpr double kEnergyClockFirstTick = 1.0;
     static constexpr double kDailyRewardDelay = 3.0;
     static constexpr int kTargetFrameRate = 60;
+    // A commit survives a killed process at once and a power loss after the next sync.
+    static constexpr double kStoreSyncSeconds = 2.0;
     static constexpr const char* kBackpackFile = "Inventory.dat";
     static constexpr const char* kEquippedFile = "InventoryEquipped.dat";
 
@@ -50,9 +53,13 @@ public:
         PlayerMessages* messages = nullptr;
         StatsController* statsController = nullptr;
         ExperienceController* experienceController = nullptr;
+        // Tells whether the game's saves are failing.
+        SaveJournal* journal = nullptr;
         // Work of later subsystems that the driver only sequences; the scene
         // wires it, and an unwired step does nothing.
         std::function<void()> loadInventories;
+        // The names damaged files were kept under while loading.
+        std::function<std::vector<std::string>()> setAsideFiles;
         std::function<void()> initSound;
         std::function<void(bool silent)> signIn;
         std::function<void(bool swipe)> backPressed;
@@ -100,6 +107,9 @@ private:
     void BackPressed(bool swipe);
     void WriteLastTime();
     void RewardDay(std::int32_t streak);
+    void TellAboutSetAsideFiles();
+    // Once per spell of failing writes, until one succeeds again.
+    void WarnWhenSavesFail();
 
     Platform p_;
     ProtectedPreferences prefs_;
@@ -107,5 +117,7 @@ private:
     Neighbours n_;
     TaskHandle frameStep_ = kNoTask;
     TaskHandle energyClock_ = kNoTask;
+    TaskHandle storeSync_ = kNoTask;
+    bool warnedOfProblem_ = false;
     std::function<bool()> beforeReset_;
 };

@@ -26,9 +26,9 @@ ItemSlot* BackpackController::SlotAt(std::int32_t position) const {
 void BackpackController::RefreshInventory() {
     const std::vector<ItemRef>& inventory = n_.items.GetInventory();
     if (currentMenu_ == CurrentMenu::BP && eqStats_ != nullptr) eqStats_->RefreshStats();
-    while (backpackContainer_.Count() < static_cast<std::size_t>(maxChilds)) backpackContainer_.Instantiate();
+    while (backpackContainer_.Count() < static_cast<std::size_t>(maxChildren)) backpackContainer_.Instantiate();
 
-    const auto shown = static_cast<std::int32_t>(std::min<std::size_t>(inventory.size(), maxChilds));
+    const auto shown = static_cast<std::int32_t>(std::min<std::size_t>(inventory.size(), maxChildren));
     const std::int32_t playerLevel = n_.stats.GetLevel();
     for (std::int32_t p = 0; p < shown; ++p) {
         ItemSlot* slot = SlotAt(p);
@@ -41,7 +41,7 @@ void BackpackController::RefreshInventory() {
         slot->RemoveAllListeners();
         slot->AddListener([this, p, item] { Tap(p, item); });
     }
-    for (std::int32_t p = shown; p < maxChilds; ++p) {
+    for (std::int32_t p = shown; p < maxChildren; ++p) {
         ItemSlot* slot = SlotAt(p);
         if (slot == nullptr) continue;
         slot->RemoveAllListeners();
@@ -82,9 +82,12 @@ void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t
     n_.analytics.LogEvent("sell_item", {{AnalyticsNames::kItemIdParameter, item->id},
                                         {AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(item->level)},
                                         {AnalyticsNames::kPriceParameter, sellPrice}});
-    n_.stats.AddGold(sellPrice);
+    {
+        const SaveUnit unit(n_.items.Journal());
+        n_.stats.AddGold(sellPrice);
+        n_.items.SellItem(tempIndex);
+    }
     n_.sounds.Play(SoundEffect::Coins);
-    n_.items.SellItem(tempIndex);
     n_.gameManager.RefreshStats();
     RefreshInventory();
     n_.messages.HideDialogPopup();

@@ -57,9 +57,12 @@ void ShopController::Buy(std::int32_t tempIndex, const Item& shopItem) {
     }
     n_.analytics.LogEvent("buy_item", {{AnalyticsNames::kItemIdParameter, shopItem.id},
                                        {"player_lvl", static_cast<std::int64_t>(n_.stats.GetLevel())}});
-    n_.stats.AddGold(-shopItem.price);
+    {
+        const SaveUnit unit(n_.items.Journal());
+        n_.stats.AddGold(-shopItem.price);
+        n_.items.BuyItem(tempIndex);
+    }
     n_.sounds.Play(SoundEffect::Coins);
-    n_.items.BuyItem(tempIndex);
     n_.gameManager.RefreshStats();
     backpackController_.RefreshInventory();
     n_.messages.HideDialogPopup();

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/PlayerMessages.h"
 #include "core/StatsController.h"
+#include "items/Items.h"
 #include "platform/PhraseFormat.h"
 
 bool UpgradeList::StillAt(std::int32_t tempIndex, const ItemRef& item) const {
@@ -31,14 +32,28 @@ void UpgradeList::ConfirmUpgrade(UpgradeOffer offer) {
         return;
     }
     const std::int32_t draw = n_.random.Range(0, UpgradeOffer::kDrawRange);
-    n_.stats.AddGold(-offer.upgradePrice);
-    n_.gameManager.RefreshStats();
     const std::int32_t oldLevel = offer.item->level;
-    if (offer.Fails(draw)) {
+    const bool fails = offer.Fails(draw);
+    {
+        // The price and the item's new state, or its loss to the failed upgrade, are stored together.
+        const SaveUnit unit(n_.items.Journal());
+        n_.stats.AddGold(-offer.upgradePrice);
+        if (fails) {
+            TakeOut(offer.tempIndex);
+        } else {
+            ApplyUpgrade(offer);
+        }
+    }
+    n_.gameManager.RefreshStats();
+    if (!n_.items.Journal().LastUnitApplied()) {
+        RefreshInventory();
+        n_.messages.HideDialogPopup();
+        return;
+    }
+    if (fails) {
         offer.LogUpgrade(n_.analytics, false);
         n_.sounds.Play(SoundEffect::UpgradeFailure);
         if (bsMiniGame_ != nullptr) StartRescue(offer, oldLevel);
-        TakeOut(offer.tempIndex);
         return;
     }
     offer.LogUpgrade(n_.analytics, true);
@@ -46,7 +61,6 @@ void UpgradeList::ConfirmUpgrade(UpgradeOffer offer) {
     n_.messages.ShowBlacksmithStatus(FormatPhrase(
         n_.phrases.Text("BLACKSMITH_SUCCESS"), {static_cast<std::int64_t>(oldLevel),
                                                 static_cast<std::int64_t>(offer.upgradedLevel)}));
-    ApplyUpgrade(offer);
     RefreshInventory();
     UpgradeItemPopup(offer.tempIndex, offer.item);
 }

@@ -29,13 +29,13 @@ CloudSave::CloudSave(const Neighbours& neighbours) : n_(neighbours) {}
 
 CloudSave::~CloudSave() { n_.scheduler.Cancel(loadRoutine_); }
 
-bool CloudSave::isAuthenticated() { return n_.stats.isAuthenticated(); }
+bool CloudSave::isAuthenticated() const { return n_.stats.isAuthenticated(); }
 
 std::vector<std::uint8_t> CloudSave::StringToBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string CloudSave::BytesToString(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
-std::string CloudSave::Phrase(const char* key) { return n_.phrases.Text(key); }
+std::string CloudSave::Phrase(const char* key) const { return n_.phrases.Text(key); }
 
 void CloudSave::Show(const std::string& text) { n_.messages.ShowInfoPopup(text); }
 
@@ -44,7 +44,7 @@ void CloudSave::AskForSignIn() {
     Show(Phrase("GOOGLEPLAY_LOGIN_FAILED"));
 }
 
-SaveObject CloudSave::CurrentState() {
+SaveObject CloudSave::CurrentState() const {
     StatsController& s = n_.stats;
     return SaveObject{n_.items.LoadInventoryToString(),
                       n_.items.LoadEquippedInventoryToString(),
@@ -58,7 +58,7 @@ SaveObject CloudSave::CurrentState() {
                       s.GetTasksCompleted(),
                       s.GetAttack(),
                       s.GetDefence(),
-                      s.TasksInitiaded(),
+                      s.TasksInitiated(),
                       s.GetCurrentTaskKills(),
                       s.GetCurrentTaskMonstersCount(),
                       s.GetCurrentTaskMonster(),
@@ -72,23 +72,59 @@ void CloudSave::SaveGameToCloud(bool forced) {
         if (forced) AskForSignIn();
         return;
     }
+    Upload(forced, true);
+}
+
+void CloudSave::Upload(bool forced, bool keepBetterCopy) {
     // Each save carries its own bytes, so a load running meanwhile cannot change what is committed.
     std::vector<std::uint8_t> bytes = StringToBytes(SaveObjectToJson(CurrentState()));
     ++savesInFlight_;
-    n_.services.OpenSavedGame(m_saveFileName, SavedGameDataSource::ReadCacheOrNetwork,
-                              ConflictStrategy::UseLongestPlaytime,
-                              [this, forced, bytes = std::move(bytes)](SavedGameStatus status, SavedGameHandle handle) {
-                                  OnFileOpenToSave(forced, status, handle, bytes);
-                              });
+    n_.services.OpenSavedGame(
+        m_saveFileName, SavedGameDataSource::ReadCacheOrNetwork, ConflictStrategy::UseLongestPlaytime,
+        [this, forced, keepBetterCopy, bytes = std::move(bytes)](SavedGameStatus status, SavedGameHandle handle) {
+            OnFileOpenToSave(forced, keepBetterCopy, status, handle, bytes);
+        });
 }
 
-void CloudSave::OnFileOpenToSave(bool forced, SavedGameStatus status, const SavedGameHandle& handle,
-                                 const std::vector<std::uint8_t>& bytes) {
+void CloudSave::OnFileOpenToSave(bool forced, bool keepBetterCopy, SavedGameStatus status,
+                                 const SavedGameHandle& handle, const std::vector<std::uint8_t>& bytes) {
     if (status != SavedGameStatus::Success) {
         if (forced) Show(kOpenErrorPrefix + std::string(SavedGameStatusName(status)));
         --savesInFlight_;
         return;
     }
+    if (!keepBetterCopy) return Commit(forced, handle, bytes);
+    n_.services.ReadSavedGame(handle, [this, forced, handle, bytes](SavedGameStatus result,
+                                                                    std::optional<std::vector<std::uint8_t>> data) {
+        OnCloudCopyRead(forced, handle, bytes, result, data);
+    });
+}
+
+void CloudSave::OnCloudCopyRead(bool forced, const SavedGameHandle& handle, const std::vector<std::uint8_t>& bytes,
+                                SavedGameStatus status, const std::optional<std::vector<std::uint8_t>>& data) {
+    // A copy that cannot be read cannot be judged, so it is not replaced either.
+    if (status != SavedGameStatus::Success) {
+        if (forced) Show(kSaveErrorPrefix + std::string(SavedGameStatusName(status)));
+        --savesInFlight_;
+        return;
+    }
+    const std::optional<SaveObject> copy = data && !data->empty() ? SaveObjectFromJson(BytesToString(*data))
+                                                                  : std::nullopt;
+    if (!copy || !IsRestorable(*copy) || !IsBetterThanLocal(*copy)) return Commit(forced, handle, bytes);
+    --savesInFlight_;
+    if (forced) AskBeforeReplacing(*copy);
+}
+
+void CloudSave::AskBeforeReplacing(const SaveObject& copy) {
+    n_.messages.ShowDialogPopup(FormatPhrase(Phrase("CLOUD_SAVE_REPLACE"),
+                                             {std::int64_t{copy.level}, std::int64_t{n_.stats.GetLevel()}}),
+                                Phrase("YES"), [this] {
+                                    n_.messages.HideDialogPopup();
+                                    Upload(true, false);
+                                });
+}
+
+void CloudSave::Commit(bool forced, const SavedGameHandle& handle, const std::vector<std::uint8_t>& bytes) {
     n_.services.CommitSavedGame(handle, SavedGameMetadataUpdate{}, bytes,
                                 [this, forced](SavedGameStatus result, SavedGameHandle) { OnGameSave(forced, result); });
 }
@@ -189,7 +225,7 @@ bool CloudSave::IsRestorable(const SaveObject& record) const {
            Items::ParseScrambled(record.backpack).has_value() && Items::ParseScrambled(record.equipped).has_value();
 }
 
-bool CloudSave::IsBetterThanLocal(const SaveObject& record) {
+bool CloudSave::IsBetterThanLocal(const SaveObject& record) const {
     const std::int32_t level = n_.stats.GetLevel();
     if (record.level != level) return record.level > level;
     return record.exp > n_.stats.GetExp() || record.fights > n_.stats.GetFights();
@@ -214,11 +250,12 @@ void CloudSave::Restore(const SaveObject& r) {
         Show(Phrase("SAVE_BACKUP_FAILED"));
         return;
     }
-    n_.items.LoadInventoryFromString(r.backpack);
-    n_.items.LoadEquippedInventoryFromString(r.equipped);
-    // Every restored value lands in one commit: a restore cut short keeps none of them.
+    SaveJournal& journal = n_.items.Journal();
+    // Both lists and every value are one unit: a restore cut short or refused by the disk keeps none of them.
     {
-        const PreferenceBatch batch(n_.store);
+        const SaveUnit unit(journal);
+        n_.items.LoadInventoryFromString(r.backpack);
+        n_.items.LoadEquippedInventoryFromString(r.equipped);
         s.SetLevel(r.level);
         s.SetHp(r.hp);
         s.SetEnergy(r.energy);
@@ -228,7 +265,7 @@ void CloudSave::Restore(const SaveObject& r) {
         s.SetRuinsDiscovered(r.ruins);
         s.SetAttack(AttackBonusFor(r.atk, r.level));
         s.SetDefence(r.def);
-        if (r.taskInit == kTaskStarted) s.SetTasksInitiaded();
+        if (r.taskInit == kTaskStarted) s.SetTasksInitiated();
         s.SetTasksCompleted(r.tasks);
         s.SetCurrentTaskKills(r.taskKills);
         s.SetCurrentTaskMonster(r.taskMonster);
@@ -238,6 +275,6 @@ void CloudSave::Restore(const SaveObject& r) {
     }
     n_.messages.HideDialogPopup();
     n_.gameManager.RefreshStats();
-    n_.infoController.UpdateInformations();
-    Show(Phrase("CLOUD_SAVE_RESTORED"));
+    n_.infoController.UpdateInformation();
+    Show(Phrase(journal.LastUnitApplied() ? "CLOUD_SAVE_RESTORED" : "CLOUD_RESTORE_FAILED"));
 }

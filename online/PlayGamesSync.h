@@ -28,8 +28,8 @@ public:
                   ExperienceController& experience, Items& items);
 
     void SyncPlayGames();
-    void PlayGamesItemsAchievment();
-    void PlayGamesGhastlySetAchievment();
+    void PlayGamesItemsAchievement();
+    void PlayGamesGhastlySetAchievement();
 
     // count / threshold as a percentage: above 100 reports 100, else rounded half to even.
     static double Percentage(std::int64_t count, std::int64_t threshold);

@@ -140,6 +140,7 @@ void ControlTree::BuildPopups(Scheduler&) {
     Panel& miniGame = root_->Make<Panel>("BSMiniGame");
     miniGame.Make<Slider>("slider");
     miniGame.Make<Picture>("line");
+    miniGame.Make<Slider>("target");
     miniGame.Make<Button>("stopBtn");
 
     Panel& status = root_->Make<Panel>("blacksmithStatus");

@@ -66,7 +66,7 @@ void SavesScene::TakeUpNewSave() {
     s.statsController.Start();
     s.controls.As<Toggle>("SettingsGUI/healTypeToggle").SetIsOnWithoutNotify(s.statsController.GetHealType());
     s.gameManager.RefreshStats();
-    s.infoController.UpdateInformations();
+    s.infoController.UpdateInformation();
 }
 
 void SavesScene::ShowAccount() {

@@ -10,7 +10,8 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
       phrases(host.store, content.languages, content.defaultLanguage),
       statsController(host.store, host.analytics, host.services, phrases, content.ids),
       experienceController(statsController, host.analytics, host.sounds),
-      items(content.items, statsController, host.files, host.random),
+      saveJournal(host.store, host.files),
+      items(content.items, statsController, host.files, saveJournal, host.random),
       itemTiers(content.items),
       monsters(content.monsters, host.random),
       menuController(MenuScene(), tween, host.swipe, host.analytics, host.app, host.services, content.links),
@@ -45,11 +46,12 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
 Scene::~Scene() = default;
 
 GameManager::Neighbours Scene::DriverNeighbours() {
-    GameManager::Neighbours n{&menuController, &statsController, &experienceController};
+    GameManager::Neighbours n{&menuController, &statsController, &experienceController, &saveJournal};
     n.loadInventories = [this] {
         items.LoadInventory();
         items.LoadEquippedInventory();
     };
+    n.setAsideFiles = [this] { return items.SetAsideFiles(); };
     n.initSound = [this] { settingsController.InitSound(); };
     n.signIn = [this](bool silent) { online->signIn.SignInGoogleGames(silent); };
     n.backPressed = [this](bool swipe) { menuController.BackPressed(swipe); };
@@ -159,7 +161,8 @@ void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsCont
 }
 
 void Scene::Start() {
-    // A change left half done is finished in commits of its own, before anything reads the save.
+    // What a save unit cut short left, and a replaced save left half done, are settled before anything reads the save.
+    saveJournal.Recover();
     saves->FinishPending();
     // A first start writes many defaults; one commit keeps the first frame near.
     const PreferenceBatch batch(host.store);

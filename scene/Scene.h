@@ -61,6 +61,7 @@ public:
     PhraseTable phrases;
     StatsController statsController;
     ExperienceController experienceController;
+    SaveJournal saveJournal;
     Items items;
     ItemTiers itemTiers;
     Monsters monsters;

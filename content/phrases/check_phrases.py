@@ -67,6 +67,9 @@ PLACES = {
     "SAVE_FILE_DAMAGED": 0, "SAVE_FILE_BAD_VALUE": 1, "SAVE_BACKUP_FAILED": 0,
     "SAVE_NOT_STORED": 0, "ACCOUNT_SIGNED_IN": 1, "ACCOUNT_SIGNED_OUT": 0,
     "CLOUD_COPY_DETAILS": 5,
+    # saves
+    "SAVE_FAILED_DISK_FULL": 0, "SAVE_FAILED_READ_ONLY": 0, "SAVE_FAILED": 0,
+    "CLOUD_RESTORE_FAILED": 0, "DATA_SET_ASIDE": 1, "CLOUD_SAVE_REPLACE": 2,
     # battle replay, toasts, auto-fight totals, item comparison
     "PLAYBACK_YOU": 1,
     "PLAYBACK_SKIP": 0,

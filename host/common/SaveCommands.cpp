@@ -8,8 +8,10 @@
 
 #include "host/common/AtomicDataFiles.h"
 #include "host/common/ContentDirectory.h"
+#include "host/common/DataDirLock.h"
 #include "host/common/LocalClock.h"
 #include "host/common/SqlitePreferenceStore.h"
+#include "core/SaveJournal.h"
 #include "online/SaveTransfer.h"
 #include "platform/PhraseFormat.h"
 
@@ -18,6 +20,8 @@ constexpr int kFailed = 1;
 
 // What the commands need of the game: its store, files and phrase texts.
 struct SaveTools {
+    // A running game caches the store's values: the commands wait for no one and refuse instead.
+    std::unique_ptr<DataDirLock> lock;
     std::unique_ptr<SqlitePreferenceStore> store;
     std::unique_ptr<AtomicDataFiles> files;
     std::optional<PhraseTable> phrases;
@@ -31,6 +35,11 @@ bool OpenTools(const SaveCommandFolders& folders, SaveTools& tools, std::ostream
     std::string error;
     if (!EnsureDirectory(folders.dataDir, error)) {
         err << "brackwyn: the data folder is not usable: " << error << "\n";
+        return false;
+    }
+    tools.lock = DataDirLock::Acquire(folders.dataDir, error);
+    if (!tools.lock) {
+        err << "brackwyn: " << error << "\n";
         return false;
     }
     ContentResult content = LoadGameContent(ContentDirectoryReader(folders.contentDir));
@@ -49,6 +58,7 @@ bool OpenTools(const SaveCommandFolders& folders, SaveTools& tools, std::ostream
     tools.backups = std::make_unique<LocalBackups>(*tools.save, *tools.files, tools.clock);
     tools.transfer = std::make_unique<SaveTransfer>(*tools.save, *tools.backups, tools.clock);
     // A change a killed run left half done is finished before the save is read or replaced.
+    SaveJournal(*tools.store, *tools.files).Recover();
     tools.save->FinishPendingApply();
     return true;
 }
@@ -67,7 +77,9 @@ std::optional<std::string> ReadSaveFile(const std::string& file) {
 }
 
 bool WriteSaveFile(const std::string& file, const std::string& text) {
-    const std::filesystem::path target = std::filesystem::absolute(file);
+    std::error_code code;
+    const std::filesystem::path target = std::filesystem::absolute(file, code);
+    if (code || file.empty() || !target.has_filename()) return false;
     AtomicDataFiles folder(target.parent_path().string());
     return folder.Write(target.filename().string(), text);
 }

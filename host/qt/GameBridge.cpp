@@ -8,6 +8,13 @@
 
 GameBridge* GameBridge::instance = nullptr;
 
+namespace {
+// The file dialog hands back a file URL, or a bare path when a path was typed into its name field.
+std::string PathOf(const QUrl& file) {
+    return (file.isLocalFile() ? file.toLocalFile() : file.toString(QUrl::PreferLocalFile)).toStdString();
+}
+}
+
 GameBridge::GameBridge(Scene& scene, BackKey& backKey, SwipeManager& swipe, QString contentDir)
     : scene_(scene), backKey_(backKey), swipe_(swipe), registry_(contentDir), contentDir_(std::move(contentDir)) {
     scene_.phrases.OnLanguageChanged([this] {
@@ -32,14 +39,14 @@ QString GameBridge::picture(const QString& relativePath) const {
 }
 
 void GameBridge::exportSave(const QUrl& file) {
-    const std::string path = file.toLocalFile().toStdString();
+    const std::string path = PathOf(file);
     const bool written = WriteSaveFile(path, scene_.saves->transfer.ExportText());
     scene_.menuController.ShowInfoPopup(
         FormatPhrase(scene_.phrases.Text(written ? "SAVE_EXPORTED" : "SAVE_EXPORT_FAILED"), {path}));
 }
 
 void GameBridge::importSave(const QUrl& file) {
-    const std::string path = file.toLocalFile().toStdString();
+    const std::string path = PathOf(file);
     const std::optional<std::string> text = ReadSaveFile(path);
     scene_.menuController.ShowInfoPopup(text ? scene_.saves->Import(*text)
                                              : FormatPhrase(scene_.phrases.Text("SAVE_FILE_NOT_READ"), {path}));

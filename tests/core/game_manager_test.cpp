@@ -52,6 +52,8 @@ struct AwayCase {
     std::int32_t energyAfter;
 };
 
+void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
+
 class OfflineRegeneration : public GameStart, public ::testing::WithParamInterface<AwayCase> {};
 
 TEST_P(OfflineRegeneration, GrantsFourPerSecondAwayUpToTheMaximum) {

@@ -19,6 +19,8 @@ struct CrashPoint {
     bool newSaveExpected;
 };
 
+void PrintTo(const CrashPoint& point, std::ostream* out) { *out << point.name; }
+
 // What tells the two saves apart, and nothing a start itself writes (energy, time stamps).
 SaveSnapshot Essentials(SaveSnapshot snapshot) {
     static const std::set<std::string> kCompared = {"Level", "Experience", "Gold", "StatsFights", "StatsRuins",

@@ -1,4 +1,9 @@
+#include <sqlite3.h>
+
+#include <set>
+
 #include "SavesTestGame.h"
+#include "host/common/AutoPlayer.h"
 #include "platform/PhraseFormat.h"
 
 namespace {
@@ -46,6 +51,35 @@ TEST_F(SaveTransferTest, TheExportHoldsEveryValueByNameAndNothingScrambled) {
     EXPECT_NE(text.find("\"Short sword\""), std::string::npos);
 }
 
+// Every key the store file holds, read beside the game's own connection.
+std::vector<std::string> StoredKeys(const std::string& file) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* select = nullptr;
+    std::vector<std::string> keys;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT key FROM prefs", -1, &select, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(select) == SQLITE_ROW) keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return keys;
+}
+
+// A value the game stores but the archive does not name would be lost by an export, a backup and an import.
+TEST_F(SaveTransferTest, APlayedGameStoresNothingTheSaveFileLeavesOut) {
+    Play(9, 3000, "Polish");
+    AutoPlayer player(host.scene(), 7);
+    player.Start();
+    host.Advance(600.0);
+    host.scene().gameManager.OnApplicationPause();
+
+    std::set<std::string> known = {PhraseTable::kLanguageKey};
+    for (const StoredValueRule& rule : StoredValueRules()) known.insert(EncryptorDecryptor::GetSha256Hash(rule.name));
+    const std::vector<std::string> keys = StoredKeys(host.DataDir() + "/prefs.sqlite3");
+    EXPECT_GT(keys.size(), 10u);
+    for (const std::string& key : keys) EXPECT_TRUE(known.contains(key)) << "a stored key no save file carries: " << key;
+}
+
 struct Refusal {
     const char* name;
     std::function<std::string(const std::string&)> spoil;
@@ -89,6 +123,8 @@ const Refusal kRefusals[] = {
      },
      "SAVE_FILE_BAD_VALUE"},
 };
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
 
 class SaveImportRefusalTest : public SavesTestGame, public ::testing::WithParamInterface<Refusal> {};
 

@@ -39,3 +39,6 @@ grep -q "Spielstand" "$work/err.txt" || fail "no clear message for a truncated s
 if "$game" --data-dir "$work/second" --import-save "$work/missing.json" 2>/dev/null; then
   fail "a missing file was imported"
 fi
+if "$game" --data-dir "$work/second" --export-save "" 2>/dev/null; then
+  fail "an export to no file at all succeeded"
+fi

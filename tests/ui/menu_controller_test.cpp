@@ -183,6 +183,8 @@ struct LinkCase {
     const char* target;
 };
 
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.button << " opens " << c.target; }
+
 class OutboundLink : public Navigation, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(OutboundLink, LogsItsTargetAndOpensTheConfiguredAddress) {

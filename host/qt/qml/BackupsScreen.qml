@@ -63,7 +63,7 @@ ScreenFrame {
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.body
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 28
+                            minimumPixelSize: Theme.small
                             elide: Text.ElideRight
                         }
                     }

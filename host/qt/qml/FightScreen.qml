@@ -85,7 +85,7 @@ ScreenFrame {
         // Each step of the replay floats the newest damage of each side.
         Connections {
             target: fight.progress
-            function onChanged() {
+            function onValueChanged() {
                 if (fight.progress.value <= 0) return
                 const mine = fight.playback.child("playerHit").text
                 const theirs = fight.playback.child("monsterHit").text

@@ -312,6 +312,7 @@ ScreenFrame {
         objectName: "SettingsGUI/exportDialog"
         title: Game.tr("EXPORT_SAVE", Game.languageRevision)
         fileMode: FileDialog.SaveFile
+        acceptLabel: Game.tr("EXPORT_SAVE", Game.languageRevision)
         defaultSuffix: "json"
         nameFilters: ["Brackwyn RPG (*.json)"]
         currentFolder: Game.documentsFolder
@@ -323,6 +324,7 @@ ScreenFrame {
         objectName: "SettingsGUI/importDialog"
         title: Game.tr("IMPORT_SAVE", Game.languageRevision)
         fileMode: FileDialog.OpenFile
+        acceptLabel: Game.tr("IMPORT_SAVE", Game.languageRevision)
         nameFilters: ["Brackwyn RPG (*.json)", "* (*)"]
         currentFolder: Game.documentsFolder
         onAccepted: Game.importSave(selectedFile)
