@@ -1,6 +1,9 @@
 // The brackwyn executable: the game window on the Qt Quick host.
 #include <cstdio>
 #include <string_view>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -16,6 +19,9 @@ Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
 
 namespace {
 constexpr int kNoDisplayExitCode = 2;
+// The decoder, loader and image threads each got a heap of their own by default, each keeping freed memory for
+// itself; two shared heaps hold the peak about 5 MB lower at no measurable CPU cost.
+constexpr int kMallocArenas = 2;
 
 QString DefaultDataRoot() {
     QString root = qEnvironmentVariable("XDG_DATA_HOME");
@@ -54,6 +60,9 @@ QString DefaultContentDir() {
 }
 
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, kMallocArenas);
+#endif
     // Without a display the game can still render captures, offscreen and in software.
     const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
                            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
