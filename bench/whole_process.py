@@ -5,7 +5,8 @@
   idle         CPU on three screens while energy refills, side by side with a bare window that has the
                same full-window background and ticks one label four times a second, without and with the
                game's music playing; and truly idle (energy full, sound off)
-  autoplay     CPU of the scripted player (auto-fights, shop, equipment, blacksmith, ruins)
+  autoplay     CPU of the scripted player (auto-fights, shop, equipment, blacksmith, ruins) and its disk
+               syncs per second (with strace)
   tour         peak memory after every screen, popup, the auto-fight overlay and the mini-game, and each
                tap's time to the first frame that moves
   music        whether the game's music really played (fails when a sound server is running and it did not)
@@ -38,6 +39,8 @@ SETTLE_SECONDS = 5
 AUTOPLAY_SECONDS = 60
 MEMORY_SAMPLE_SECONDS = 30
 MEMORY_WARM_UP_SECONDS = 60
+FSYNC_SAMPLE_SECONDS = 30
+SYNC_INTERVAL_GOAL_SECONDS = 2.0
 IDLE_SCREENS = ["start", "monsters", "settings"]
 FIRST_FRAME_LINE = "first frame"
 TAP_LINE = re.compile(r"tap to first movement, (.+): ([0-9.]+) ms")
@@ -251,13 +254,30 @@ def autoplay(build, display, seconds, cpus, minutes):
         used = cpu_per_wall({"game": process}, seconds)["game"]
         print(f"autoplay (auto-fights, shop, equipment, blacksmith, ruins) over {seconds:.0f} s: {used:.3f} core "
               f"(auto-fight goal <= {AUTOPLAY_GOAL_CPU})")
+        print(f"autoplay disk syncs: {disk_syncs(process.pid, FSYNC_SAMPLE_SECONDS)}")
         if minutes > 0:
             memory_growth(process, minutes)
         stop(process)
 
 
+def disk_syncs(pid, seconds):
+    """fsync and fdatasync calls per second of every thread, counted apart from the CPU figure (tracing costs)."""
+    if shutil.which("strace") is None:
+        return "not counted (strace is not installed)"
+    tracer = subprocess.Popen(["strace", "-f", "-c", "-e", "trace=fsync,fdatasync", "-p", str(pid)],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    time.sleep(seconds)
+    tracer.send_signal(signal.SIGINT)
+    _, summary = tracer.communicate()
+    # strace -c rows: % time, seconds, usecs/call, calls, [errors,] syscall
+    calls = sum(int(row.split()[3]) for row in summary.splitlines()
+                if row.split()[-1:] in (["fsync"], ["fdatasync"]))
+    return (f"{calls / seconds:.2f} per second over {seconds:.0f} s "
+            f"(goal <= {1 / SYNC_INTERVAL_GOAL_SECONDS:.1f}, one every {SYNC_INTERVAL_GOAL_SECONDS:.0f} s)")
+
+
 def memory_growth(process, minutes):
-    time.sleep(max(0, MEMORY_WARM_UP_SECONDS - AUTOPLAY_SECONDS - SETTLE_SECONDS))
+    time.sleep(max(0, MEMORY_WARM_UP_SECONDS - AUTOPLAY_SECONDS - FSYNC_SAMPLE_SECONDS - SETTLE_SECONDS))
     samples = []
     end = time.monotonic() + minutes * 60
     while time.monotonic() < end:
