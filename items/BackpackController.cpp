@@ -63,16 +63,18 @@ void BackpackController::OfferSale(std::int32_t tempIndex, ItemRef item) {
     const std::string price = GameManager::ChangeNumber(sellPrice);
     n_.messages.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_SELL"),
-                     {price, item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
-                      GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl), price}),
+                     {price, n_.phrases.ItemName(item->name), static_cast<std::int64_t>(item->level),
+                      GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(item->deff),
+                      static_cast<std::int64_t>(item->min_lvl), price}),
         n_.phrases.Text("SELL"), [this, tempIndex, item, sellPrice] { Sell(tempIndex, item, sellPrice); });
 }
 
 void BackpackController::OfferEquip(std::int32_t tempIndex, ItemRef item) {
     n_.messages.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_INFO"),
-                     {item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
-                      GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl)}),
+                     {n_.phrases.ItemName(item->name), static_cast<std::int64_t>(item->level),
+                      GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(item->deff),
+                      static_cast<std::int64_t>(item->min_lvl)}),
         n_.phrases.Text("EQUIP"), [this, tempIndex, item] { Equip(tempIndex, item); });
     n_.messages.SetDialogCompare(CompareWithWorn(*item, n_.items, n_.phrases));
 }

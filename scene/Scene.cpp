@@ -150,7 +150,7 @@ void Scene::BindStaticControls() {
     });
 }
 
-void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)(),
+void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)() const,
                              void (SettingsController::*write)(std::int32_t)) {
     auto& slider = controls.As<Slider>(path);
     slider.Changed().Add([this, &slider, read, write] {
@@ -163,7 +163,6 @@ void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsCont
 void Scene::Start() {
     // What a save unit cut short left, and a replaced save left half done, are settled before anything reads the save.
     saveJournal.Recover();
-    saves->FinishPending();
     // A first start writes many defaults; one commit keeps the first frame near.
     const PreferenceBatch batch(host.store);
     statsController.Start();

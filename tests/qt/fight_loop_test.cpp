@@ -65,7 +65,7 @@ private slots:
 
     void tapAMonsterWinAutoFightAndGoBack() {
         Scene& scene = GameScene();
-        const Monster& first = scene.monsters.GetMonster(kFirstMonster);
+        const Monster& first = *scene.monsters.GetMonster(kFirstMonster);
         const std::int32_t fightsBefore = scene.statsController.GetFights();
         const std::int64_t goldBefore = scene.statsController.GetGold();
 
@@ -82,7 +82,7 @@ private slots:
         const int last = static_cast<int>(scene.monsters.monsterList.size()) - 1;
         const QString lastRow = QStringLiteral("MonstersGUI/monsterList/%1").arg(last);
         QTRY_COMPARE_WITH_TIMEOUT(TextOf(lastRow + "/monsterName"),
-                                  QString::fromStdString(scene.monsters.GetMonster(last).name), kSettleTimeoutMs);
+                                  QString::fromStdString(scene.monsters.GetMonster(last)->name), kSettleTimeoutMs);
         Shoot("fight_monster_list_end");
         QVERIFY(scene.controls.At("MonstersGUI/monsterList").Children().size() < kRowPoolLimit);
         QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
@@ -97,15 +97,15 @@ private slots:
         QVERIFY(Find("FightGUI/playback/monsterBar")->width() > 0);
         Shoot("fight_replay");
         QTRY_VERIFY_WITH_TIMEOUT(!scene.combat->playback.IsPlaying(), kSettleTimeoutMs);
-        QVERIFY(window_->Settle());
+        QTRY_COMPARE_WITH_TIMEOUT(Find("FightGUI/playback/monsterBar")->width(), 0.0, kSettleTimeoutMs);
         QVERIFY(IsOpen("FightGUI"));
-        QCOMPARE(Find("FightGUI/playback/monsterBar")->width(), 0.0);
         QCOMPARE(TextOf("FightGUI/playback/monsterHealth"),
                  QStringLiteral("0/%1").arg(QString::fromStdString(GameManager::ChangeNumber(first.hp))));
         QCOMPARE(scene.statsController.GetFights(), fightsBefore + 1);
         QVERIFY(scene.statsController.GetGold() > goldBefore);
         QVERIFY(TextOf("FightGUI/versusText").contains(QString::fromStdString(first.name)));
-        QVERIFY(!TextOf("FightGUI/battleLog").isEmpty());
+        QCOMPARE(TextOf("FightGUI/battleLog"), ToStyledText(scene.controls.As<Label>("FightGUI/battleLog").Text()));
+        QVERIFY(!scene.controls.As<Label>("FightGUI/battleLog").Text().empty());
         QCOMPARE(TextOf("FightGUI/summaryText"),
                  ToStyledText(scene.controls.As<Label>("FightGUI/summaryText").Text()));
         const Rgba won = FightController::kWinColor;
