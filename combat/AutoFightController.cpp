@@ -28,15 +28,22 @@ AutoFightController::AutoFightController(const Neighbours& neighbours, const Sce
     : n_(neighbours), s_(scene) {}
 
 std::int64_t AutoFightController::HealThreshold(std::int64_t maxHp, std::int32_t autoHealValue) {
-    const std::int64_t product = maxHp * autoHealValue;
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(maxHp, autoHealValue, &product)) {
+        // A saturated health or a damaged percentage: the product only has to land near its true size.
+        return RoundSingle(static_cast<float>(static_cast<double>(maxHp) * autoHealValue) / kPercent);
+    }
     return RoundSingle(static_cast<float>(product) / kPercent);
 }
 
 void AutoFightController::StartFight(std::int32_t id) {
+    const Monster* found = n_.monsters.GetMonster(id);
+    if (found == nullptr) return;
     monsterId = id;
-    monster = &n_.monsters.GetMonster(id);
-    s_.snackText.SetText(FormatPhrase(n_.phrases.Text("AUTO_FIGHT_ENABLED"),
-                                      {monster->name, static_cast<std::int64_t>(monster->level)}));
+    monster = found;
+    s_.snackText.SetText(
+        FormatPhrase(n_.phrases.Text("AUTO_FIGHT_ENABLED"),
+                     {n_.phrases.MonsterName(monster->name), static_cast<std::int64_t>(monster->level)}));
     s_.autoSnack.SetShown(true);
     s_.autoBtn.SetInteractive(false);
     totals_ = {};

@@ -42,7 +42,8 @@ void BattlePlayback::Play(const FightController::BattleRecord& record, const Mon
     shown_ = 0;
     outcomePending_ = true;
     s_.playerName.SetText(FormatPhrase(phrases_.Text("PLAYBACK_YOU"), {std::int64_t{record.playerLevel}}));
-    s_.monsterName.SetText(FormatPhrase(phrases_.Text("PLAYBACK_MONSTER"), {opponent.name, std::int64_t{opponent.level}}));
+    s_.monsterName.SetText(
+        FormatPhrase(phrases_.Text("VERSUS_LEVEL"), {phrases_.MonsterName(opponent.name), std::int64_t{opponent.level}}));
     s_.progress.SetRange(0, static_cast<float>(record.hits.size()));
     s_.summary.SetShown(false);
     // The auto-fight's log would only flicker; its overlay covers the screen's taps too.

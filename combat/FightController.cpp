@@ -11,7 +11,6 @@
 
 namespace {
 constexpr const char* kFightEvent = "fight";
-constexpr const char* kVersusPattern = "{0} ({1} lvl)";
 constexpr const char* kLineBreak = "\n";
 
 float LevelFactor(std::int32_t attackerLevel, std::int32_t victimLevel, std::int32_t maxLevelDifference) {
@@ -94,9 +93,12 @@ FightController::Payouts FightController::WorkOutPayouts(const Monster& opponent
 void FightController::Battle(std::int32_t id) {
     // The payout, the damage and the task kill reach the disk together, once.
     const PreferenceBatch batch(n_.store);
-    const Monster& opponent = n_.monsters.GetMonster(id);
-    monster = &opponent;
-    SetOpponent(FormatPhrase(kVersusPattern, {opponent.name, static_cast<std::int64_t>(opponent.level)}));
+    const Monster* found = n_.monsters.GetMonster(id);
+    if (found == nullptr) return;
+    const Monster& opponent = *found;
+    monster = found;
+    SetOpponent(
+        Phrase("VERSUS_LEVEL", {n_.phrases.MonsterName(opponent.name), static_cast<std::int64_t>(opponent.level)}));
     RebindAutoButton(id);
     const std::int32_t level = n_.statsController.GetLevel();
     const Odds odds = WorkOutOdds(n_.statsController.GetAttack(), n_.statsController.GetDefence(), level, opponent);
@@ -197,11 +199,15 @@ void FightController::Win(const Fight& fight, const Payouts& payouts, std::int32
 void FightController::Lose(const Fight& fight, const Payouts& payouts, std::int32_t playerLevel) {
     LogFight("lose", payouts.experiencePenalty, payouts.goldPenalty, fight.turns, playerLevel);
     s_.autoBtn.SetInteractive(false);
+    // Both floor at 0, so the summary states what was really taken, not the penalty asked for.
+    const std::int64_t experienceBefore = n_.statsController.GetExp();
+    const std::int64_t goldBefore = n_.statsController.GetGold();
     n_.experienceController.GiveExperiencePoints(-payouts.experiencePenalty);
     n_.statsController.AddGold(-payouts.goldPenalty);
     n_.statsController.SetHp(0);
-    SetSummary(Phrase("LOSE_FIGHT", {GameManager::ChangeNumber(payouts.experiencePenalty),
-                                     GameManager::ChangeNumber(payouts.goldPenalty)}),
+    const std::int64_t experienceTaken = std::max<std::int64_t>(experienceBefore - n_.statsController.GetExp(), 0);
+    const std::int64_t goldTaken = std::max<std::int64_t>(goldBefore - n_.statsController.GetGold(), 0);
+    SetSummary(Phrase("LOSE_FIGHT", {GameManager::ChangeNumber(experienceTaken), GameManager::ChangeNumber(goldTaken)}),
                kLoss);
 }
 

@@ -1,20 +1,17 @@
 #pragma once
 // One row of the monster list: a button with the monster's name, level,
-// health, attack and defence.
-#include <cstdint>
+// health, attack and defence in the current language.
 #include <string>
 
+#include "combat/Monster.h"
 #include "platform/Control.h"
+#include "platform/PhraseTable.h"
 
 class MonsterButtonController : public Button {
 public:
     explicit MonsterButtonController(std::string name);
 
-    void SetName(const std::string& name) { monsterName.SetText(name); }
-    void SetLevel(std::int32_t level);
-    void SetHP(std::int64_t hp);
-    void SetAttack(std::int32_t attack);
-    void SetDefence(std::int32_t defence);
+    void Show(const Monster& monster, const PhraseTable& phrases);
 
     Label& monsterName;
     Label& monsterLevel;

@@ -15,11 +15,11 @@
 
 class FightController;
 class MenuController;
+class PhraseTable;
 class StatsController;
 
 class MonstersControllerRecycler : public RecyclingListAdapter {
 public:
-    static constexpr const char* kNoEnergyText = "You don't have enough energy!";
     static constexpr std::int64_t kMinimumHealth = 1;
 
     using RowTemplate = std::function<std::unique_ptr<MonsterButtonController>(const std::string& name)>;
@@ -29,6 +29,7 @@ public:
         StatsController& statsController;
         FightController& fightController;
         Monsters& monsters;
+        PhraseTable& phrases;
     };
 
     MonstersControllerRecycler(const Neighbours& neighbours, RecyclingList& list, RowTemplate monsterRowTemplate);

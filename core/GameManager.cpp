@@ -65,7 +65,10 @@ void GameManager::Start() {
     p_.analytics.CheckReadiness([this](AnalyticsReadiness readiness) {
         if (readiness == AnalyticsReadiness::Available) {
             analyticsReady = true;
+            p_.analytics.WriteLogLine(kAnalyticsLoadedLine);
             p_.analytics.LogEvent(AnalyticsNames::kLoginEvent, {});
+        } else {
+            p_.analytics.WriteLogLine(kAnalyticsFailedLine + std::string(ReadinessName(readiness)));
         }
     });
     SignInGoogleGames(true);

@@ -34,6 +34,8 @@ public:
     static constexpr double kStoreSyncSeconds = 2.0;
     static constexpr const char* kBackpackFile = "Inventory.dat";
     static constexpr const char* kEquippedFile = "InventoryEquipped.dat";
+    static constexpr const char* kAnalyticsLoadedLine = "Analytics loaded";
+    static constexpr const char* kAnalyticsFailedLine = "Analytics is not available: ";
 
     struct Platform {
         PreferenceStore& store;

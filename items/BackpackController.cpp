@@ -63,16 +63,18 @@ void BackpackController::OfferSale(std::int32_t tempIndex, ItemRef item) {
     const std::string price = GameManager::ChangeNumber(sellPrice);
     n_.messages.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_SELL"),
-                     {price, item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
-                      GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl), price}),
+                     {price, n_.phrases.ItemName(item->name), static_cast<std::int64_t>(item->level),
+                      GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(item->deff),
+                      static_cast<std::int64_t>(item->min_lvl), price}),
         n_.phrases.Text("SELL"), [this, tempIndex, item, sellPrice] { Sell(tempIndex, item, sellPrice); });
 }
 
 void BackpackController::OfferEquip(std::int32_t tempIndex, ItemRef item) {
     n_.messages.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_INFO"),
-                     {item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
-                      GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl)}),
+                     {n_.phrases.ItemName(item->name), static_cast<std::int64_t>(item->level),
+                      GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(item->deff),
+                      static_cast<std::int64_t>(item->min_lvl)}),
         n_.phrases.Text("EQUIP"), [this, tempIndex, item] { Equip(tempIndex, item); });
     n_.messages.SetDialogCompare(CompareWithWorn(*item, n_.items, n_.phrases));
 }
@@ -91,7 +93,8 @@ void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t
     n_.gameManager.RefreshStats();
     RefreshInventory();
     n_.messages.HideDialogPopup();
-    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_SOLD"), {item->name, GameManager::ChangeNumber(sellPrice)}));
+    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_SOLD"),
+                                       {n_.phrases.ItemName(item->name), GameManager::ChangeNumber(sellPrice)}));
 }
 
 void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
@@ -111,7 +114,7 @@ void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
     n_.messages.HideDialogPopup();
     n_.items.RefreshCurrentStats();
     if (eqStats_ != nullptr) eqStats_->RefreshStats();
-    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_EQUIPPED"), {item->name}));
+    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_EQUIPPED"), {n_.phrases.ItemName(item->name)}));
 }
 
 const std::vector<ItemRef>& BackpackController::OwnedItems() const { return n_.items.GetInventory(); }

@@ -57,8 +57,9 @@ void EquippedController::Tap(std::int32_t tempIndex, ItemRef item) {
 void EquippedController::OfferUnequip(std::int32_t tempIndex, ItemRef item) {
     n_.messages.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_INFO_UNEQUIP"),
-                     {item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
-                      GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl)}),
+                     {n_.phrases.ItemName(item->name), static_cast<std::int64_t>(item->level),
+                      GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(item->deff),
+                      static_cast<std::int64_t>(item->min_lvl)}),
         n_.phrases.Text("UNEQUIP"), [this, tempIndex, item] { Unequip(tempIndex, item); });
 }
 

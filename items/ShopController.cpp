@@ -37,9 +37,10 @@ void ShopController::RefreshInventory() {
 
 void ShopController::Tap(std::int32_t tempIndex, const Item& shopItem) {
     n_.messages.ShowDialogPopup(
-        FormatPhrase(kItemText, {shopItem.name, static_cast<std::int64_t>(shopItem.level),
-                                 GameManager::ChangeNumber(shopItem.attack), GameManager::ChangeNumber(shopItem.deff),
-                                 static_cast<std::int64_t>(shopItem.min_lvl), GameManager::ChangeNumber(shopItem.price)}),
+        FormatPhrase(n_.phrases.Text("SHOP_ITEM_INFO"),
+                     {n_.phrases.ItemName(shopItem.name), static_cast<std::int64_t>(shopItem.level),
+                      GameManager::ChangeNumber(shopItem.attack), GameManager::ChangeNumber(shopItem.deff),
+                      static_cast<std::int64_t>(shopItem.min_lvl), GameManager::ChangeNumber(shopItem.price)}),
         n_.phrases.Text("BUY"), [this, tempIndex, &shopItem] { Buy(tempIndex, shopItem); });
     n_.messages.SetDialogCompare(CompareWithWorn(shopItem, n_.items, n_.phrases));
 }
@@ -66,6 +67,6 @@ void ShopController::Buy(std::int32_t tempIndex, const Item& shopItem) {
     n_.gameManager.RefreshStats();
     backpackController_.RefreshInventory();
     n_.messages.HideDialogPopup();
-    n_.messages.ShowToast(
-        FormatPhrase(n_.phrases.Text("TOAST_BOUGHT"), {shopItem.name, GameManager::ChangeNumber(shopItem.price)}));
+    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_BOUGHT"), {n_.phrases.ItemName(shopItem.name),
+                                                                         GameManager::ChangeNumber(shopItem.price)}));
 }

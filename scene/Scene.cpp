@@ -150,7 +150,7 @@ void Scene::BindStaticControls() {
     });
 }
 
-void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)(),
+void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)() const,
                              void (SettingsController::*write)(std::int32_t)) {
     auto& slider = controls.As<Slider>(path);
     slider.Changed().Add([this, &slider, read, write] {

@@ -84,6 +84,6 @@ private:
     GameManager::Neighbours DriverNeighbours();
     void CreateCurrentMenuControllers();
     void BindStaticControls();
-    void BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)(),
+    void BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)() const,
                           void (SettingsController::*write)(std::int32_t));
 };

@@ -83,7 +83,11 @@ PLACES = {
     "AUTO_SUMMARY": 8,
     "COMPARE_LINE": 2,
     "SHOP_TILE_LEVEL": 1,
-    "PLAYBACK_MONSTER": 2,
+    # texts once fixed in English
+    "MONSTER_ROW_LEVEL": 1, "MONSTER_ROW_HP": 1, "MONSTER_ROW_ATTACK": 1,
+    "MONSTER_ROW_DEFENCE": 1, "VERSUS_LEVEL": 2, "BAR_HP": 0,
+    "NOT_ENOUGH_ENERGY": 0, "SIGN_IN_RETRYING": 0, "SHOP_ITEM_INFO": 6,
+    "CLOUD_OPEN_ERROR": 1, "CLOUD_LOAD_ERROR": 1, "CLOUD_SAVE_ERROR": 1,
 }
 
 # Visible-length limits (placeholders counted as 3 characters, tags

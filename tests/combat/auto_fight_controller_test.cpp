@@ -1,5 +1,6 @@
-#include "combat/AutoFightController.h"
+#include <limits>
 
+#include "combat/AutoFightController.h"
 #include "combat/FightController.h"
 #include "support/TestGame.h"
 
@@ -125,13 +126,33 @@ TEST_F(AutoFight, SecondStartReplacesTheRunningLoop) {
     EXPECT_EQ(stats().GetFights(), fights + 3);
 }
 
-TEST(HealThreshold, RoundsThePercentageOfMaximumHealth) {
-    EXPECT_EQ(AutoFightController::HealThreshold(1000, 40), 400);
-    EXPECT_EQ(AutoFightController::HealThreshold(1000, 0), 0);
-    EXPECT_EQ(AutoFightController::HealThreshold(1000, 100), 1000);
-    EXPECT_EQ(AutoFightController::HealThreshold(1001, 50), 500);  // 500.5 goes to even
-    EXPECT_EQ(AutoFightController::HealThreshold(1003, 50), 502);  // 501.5 goes to even
+struct ThresholdCase {
+    const char* name;
+    std::int64_t maxHp;
+    std::int32_t autoHealValue;
+    std::int64_t threshold;
+};
+
+class HealThreshold : public ::testing::TestWithParam<ThresholdCase> {};
+
+TEST_P(HealThreshold, RoundsThePercentageOfMaximumHealth) {
+    EXPECT_EQ(AutoFightController::HealThreshold(GetParam().maxHp, GetParam().autoHealValue), GetParam().threshold);
 }
+
+constexpr std::int64_t kMostHealth = std::numeric_limits<std::int64_t>::max();
+const ThresholdCase kThresholds[] = {
+    {"Default", 1000, 40, 400},
+    {"Zero", 1000, 0, 0},
+    {"Full", 1000, 100, 1000},
+    {"HalfGoesToEvenDown", 1001, 50, 500},
+    {"HalfGoesToEvenUp", 1003, 50, 502},
+    {"SaturatedHealthDoesNotWrap", kMostHealth, 100, kMostHealth},
+    {"DamagedPercentageDoesNotWrap", 1000000000000LL, std::numeric_limits<std::int32_t>::max(), kMostHealth},
+    {"DamagedNegativePercentageStaysNegative", kMostHealth, -50, -4611686018427387904LL},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HealThreshold, ::testing::ValuesIn(kThresholds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // One step of the cycle from the monster list or the fight screen.
 struct ListStep {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "SavesTestGame.h"
+#include "core/SaveJournal.h"
 #include "host/common/AutoPlayer.h"
 #include "platform/PhraseFormat.h"
 
@@ -73,7 +74,8 @@ TEST_F(SaveTransferTest, APlayedGameStoresNothingTheSaveFileLeavesOut) {
     host.Advance(600.0);
     host.scene().gameManager.OnApplicationPause();
 
-    std::set<std::string> known = {PhraseTable::kLanguageKey};
+    // The save journal belongs to this machine's pending writes: finished or undone at start, never carried.
+    std::set<std::string> known = {PhraseTable::kLanguageKey, EncryptorDecryptor::GetSha256Hash(SaveJournal::kUnitKey)};
     for (const StoredValueRule& rule : StoredValueRules()) known.insert(EncryptorDecryptor::GetSha256Hash(rule.name));
     const std::vector<std::string> keys = StoredKeys(host.DataDir() + "/prefs.sqlite3");
     EXPECT_GT(keys.size(), 10u);

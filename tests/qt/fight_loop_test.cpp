@@ -65,7 +65,7 @@ private slots:
 
     void tapAMonsterWinAutoFightAndGoBack() {
         Scene& scene = GameScene();
-        const Monster& first = scene.monsters.GetMonster(kFirstMonster);
+        const Monster& first = *scene.monsters.GetMonster(kFirstMonster);
         const std::int32_t fightsBefore = scene.statsController.GetFights();
         const std::int64_t goldBefore = scene.statsController.GetGold();
 
@@ -82,7 +82,7 @@ private slots:
         const int last = static_cast<int>(scene.monsters.monsterList.size()) - 1;
         const QString lastRow = QStringLiteral("MonstersGUI/monsterList/%1").arg(last);
         QTRY_COMPARE_WITH_TIMEOUT(TextOf(lastRow + "/monsterName"),
-                                  QString::fromStdString(scene.monsters.GetMonster(last).name), kSettleTimeoutMs);
+                                  QString::fromStdString(scene.monsters.GetMonster(last)->name), kSettleTimeoutMs);
         Shoot("fight_monster_list_end");
         QVERIFY(scene.controls.At("MonstersGUI/monsterList").Children().size() < kRowPoolLimit);
         QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(scene.statsController.GetFights(), fightsBefore + 1);
         QVERIFY(scene.statsController.GetGold() > goldBefore);
         QVERIFY(TextOf("FightGUI/versusText").contains(QString::fromStdString(first.name)));
-        QVERIFY(!TextOf("FightGUI/battleLog").isEmpty());
+        QCOMPARE(TextOf("FightGUI/battleLog"), ToStyledText(scene.controls.As<Label>("FightGUI/battleLog").Text()));
+        QVERIFY(!scene.controls.As<Label>("FightGUI/battleLog").Text().empty());
         QCOMPARE(TextOf("FightGUI/summaryText"),
                  ToStyledText(scene.controls.As<Label>("FightGUI/summaryText").Text()));
         const Rgba won = FightController::kWinColor;
@@ -124,10 +125,12 @@ private slots:
         const bool hardware = Window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
         QCOMPARE(particles->property("running").toBool(), hardware);
         QCOMPARE(particles->property("empty").toBool(), !hardware);
-        // The overlay counts the run live.
-        const std::int32_t counted = scene.combat->autoFightController.Totals().fights;
-        QVERIFY(counted >= 1);
-        QTRY_VERIFY_WITH_TIMEOUT(TextOf("AutoGUI/totalsText").contains(QString::number(counted)), kSettleTimeoutMs);
+        QVERIFY(scene.statsController.GetFights() >= fightsBefore + 2);
+        // The overlay counts the run live, each battle once its replay has ended.
+        QVERIFY(scene.combat->autoFightController.Totals().fights >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(TextOf("AutoGUI/totalsText")
+                                     .contains(QString::number(scene.combat->autoFightController.Totals().fights)),
+                                 kSettleTimeoutMs);
         Shoot("fight_auto");
 
         // The back key first stops the auto-fight and leaves the screen as it is.

@@ -30,6 +30,7 @@ Item {
             anchors.fill: parent
             source: slot.background ? slot.background.sprite : ""
             sourceSize: Qt.size(width, height)
+            asynchronous: true
         }
         Image {
             visible: slot.filled
@@ -37,6 +38,7 @@ Item {
             anchors.margins: parent.width * 0.13
             source: slot.item ? slot.item.sprite : ""
             sourceSize: Qt.size(width, height)
+            asynchronous: true
             fillMode: Image.PreserveAspectFit
             // The placeholders of empty equipment slots stay in the background.
             opacity: slot.node && slot.node.placeholder ? 0.85 : (slot.item ? slot.item.tint.a : 1.0)
@@ -45,6 +47,7 @@ Item {
             anchors.fill: parent
             source: slot.frame ? slot.frame.sprite : ""
             sourceSize: Qt.size(width, height)
+            asynchronous: true
         }
         Rectangle {
             objectName: slot.objectName + "/frame"
