@@ -54,7 +54,7 @@ void SavesScene::Start() {
 
 std::string SavesScene::Import(const std::string& text) {
     const LocalBackups::Change change = transfer.Import(text);
-    if (change.outcome == LocalBackups::Outcome::Done) TakeUpNewSave();
+    if (change.Touched()) TakeUpNewSave();
     return DescribeChange(scene_.phrases, change, "SAVE_IMPORTED");
 }
 

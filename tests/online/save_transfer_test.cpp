@@ -173,6 +173,9 @@ TEST_F(SaveTransferTest, AnImportCutShortByAFailedWriteIsFinishedAtTheNextStart)
 
     EXPECT_EQ(saves().Import(text), Phrase("SAVE_NOT_STORED"));
     EXPECT_TRUE(host.files->Exists(SaveJournal::kJournalFile));
+    // The values are stored and the lists wait in the journal: the running game already plays the imported save.
+    EXPECT_EQ(stats().GetLevel(), 25);
+    EXPECT_EQ(InventoryToJson(items().GetInventory()), imported.backpack);
 
     std::filesystem::remove_all(backpack);
     host.Restart();
