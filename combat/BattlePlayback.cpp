@@ -117,7 +117,7 @@ void BattlePlayback::Finish() {
     s_.skipBtn.SetShown(false);
     s_.summary.SetShown(true);
     s_.battleLog.SetShown(true);
-    menuController_.Presentation().Release();
     if (outcomePending_) FightController::PlayOutcome(sounds_, record_.result);
     outcomePending_ = false;
+    menuController_.Presentation().Release();
 }

@@ -126,14 +126,18 @@ TEST_F(Playback, ABattleWithoutHitsShowsItsEndAtOnce) {
     EXPECT_TRUE(host.IsOpen("FightGUI/summaryText"));
 }
 
-TEST_F(Playback, LevelUpPopupAndToastWaitForTheReplay) {
+TEST_F(Playback, LevelUpPopupToastAndSoundWaitForTheReplay) {
     stats().SetLevel(4);
     stats().SetExp(host.scene().experienceController.GetNextLevelExperience() - 1);
+    host.sounds.played.clear();
     Fight({94, 16, 94});
     ASSERT_EQ(stats().GetLevel(), 5);
     EXPECT_FALSE(host.IsOpen("InfoPopup"));
     EXPECT_FALSE(host.IsOpen("Toast"));
+    EXPECT_TRUE(host.sounds.played.empty());
     host.Advance(BattlePlayback::kLongestSeconds);
+    const std::vector<SoundEffect> ending(host.sounds.played.end() - 2, host.sounds.played.end());
+    EXPECT_EQ(ending, (std::vector<SoundEffect>{SoundEffect::Win, SoundEffect::LevelUp}));
     EXPECT_TRUE(host.IsOpen("InfoPopup"));
     EXPECT_EQ(host.Text("InfoPopup/InfoPopupText"), Phrase("LEVEL_5"));
     EXPECT_TRUE(host.IsOpen("Toast"));

@@ -96,7 +96,7 @@ TEST_P(EffectOfAction, PlaysItsEffectOnce) {
 const EffectCase kEffectCases[] = {
     {"WinningAFight", &SoundGame::WinFight, {SoundEffect::Win}},
     {"LosingAFight", &SoundGame::LoseFight, {SoundEffect::Loss}},
-    {"WinningIntoANewLevel", &SoundGame::WinIntoNewLevel, {SoundEffect::LevelUp, SoundEffect::Win}},
+    {"WinningIntoANewLevel", &SoundGame::WinIntoNewLevel, {SoundEffect::Win, SoundEffect::LevelUp}},
     {"Buying", &SoundGame::BuyFirst, {SoundEffect::Coins}},
     {"BuyingWithoutTheGold", &SoundGame::BuyWithoutGold, {}},
     {"Selling", &SoundGame::SellOwned, {SoundEffect::Coins}},
