@@ -46,7 +46,7 @@ CombatScene::CombatScene(Scene& scene)
       fightController({scene.statsController, scene.experienceController, scene.gameManager, scene.monsters,
                        scene.phrases, scene.host.analytics, scene.host.random, scene.host.store, scene.host.sounds},
                       FightScreen(scene.controls)),
-      playback(Playback(scene.controls), scene.menuController, scene.host.scheduler, scene.phrases),
+      playback(Playback(scene.controls), scene.menuController, scene.host.scheduler, scene.phrases, scene.host.sounds),
       autoFightController({scene.menuController, fightController, scene.statsController, shamanController,
                            scene.monsters, scene.phrases, scene.host.analytics, scene.host.scheduler, scene.host.store},
                           AutoOverlay(scene.controls)),
