@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "combat/FightController.h"
+#include "core/PlayerMessages.h"
 #include "platform/Control.h"
 #include "platform/PhraseTable.h"
 #include "platform/Scheduler.h"
@@ -38,7 +39,8 @@ public:
         Control& battleLog;
     };
 
-    BattlePlayback(const Scene& scene, MenuController& menuController, Scheduler& scheduler, PhraseTable& phrases);
+    BattlePlayback(const Scene& scene, MenuController& menuController, PlayerMessages& messages, Scheduler& scheduler,
+                   PhraseTable& phrases);
 
     // Before the battle changes anything the player could see.
     void Begin();
@@ -57,6 +59,7 @@ private:
 
     Scene s_;
     MenuController& menuController_;
+    PlayerMessages& messages_;
     Scheduler& scheduler_;
     PhraseTable& phrases_;
     FightController::BattleRecord record_;
