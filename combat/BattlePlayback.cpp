@@ -13,9 +13,14 @@ constexpr const char* kHitPattern = "-{0}";
 bool PlayerStrikes(std::size_t turn) { return turn % 2 == 0; }
 }
 
-BattlePlayback::BattlePlayback(const Scene& scene, MenuController& menuController, Scheduler& scheduler,
-                               PhraseTable& phrases, SoundEffects& sounds)
-    : s_(scene), menuController_(menuController), scheduler_(scheduler), phrases_(phrases), sounds_(sounds) {
+BattlePlayback::BattlePlayback(const Scene& scene, MenuController& menuController, PlayerMessages& messages,
+                               Scheduler& scheduler, PhraseTable& phrases, SoundEffects& sounds)
+    : s_(scene),
+      menuController_(menuController),
+      messages_(messages),
+      scheduler_(scheduler),
+      phrases_(phrases),
+      sounds_(sounds) {
     s_.skipBtn.SetShown(false);
     s_.skipBtn.AddListener([this] { Finish(); });
 }
@@ -50,8 +55,8 @@ void BattlePlayback::Play(const FightController::BattleRecord& record, const Mon
     s_.battleLog.SetShown(autoFight);
     // A new level's toast says more than the reward, which the summary shows as well.
     if (record.result == FightController::kWin && !autoFight && record.levelReached == record.playerLevel) {
-        menuController_.ShowToast(FormatPhrase(phrases_.Text("TOAST_REWARD"), {GameManager::ChangeNumber(record.experience),
-                                                                               GameManager::ChangeNumber(record.gold)}));
+        messages_.ShowToast(FormatPhrase(phrases_.Text("TOAST_REWARD"), {GameManager::ChangeNumber(record.experience),
+                                                                         GameManager::ChangeNumber(record.gold)}));
     }
     ShowUpTo(0);
     if (record.hits.empty()) return Finish();

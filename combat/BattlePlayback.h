@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "combat/FightController.h"
+#include "core/PlayerMessages.h"
 #include "platform/Control.h"
 #include "platform/PhraseTable.h"
 #include "platform/Scheduler.h"
@@ -40,8 +41,8 @@ public:
         Control& battleLog;
     };
 
-    BattlePlayback(const Scene& scene, MenuController& menuController, Scheduler& scheduler, PhraseTable& phrases,
-                   SoundEffects& sounds);
+    BattlePlayback(const Scene& scene, MenuController& menuController, PlayerMessages& messages, Scheduler& scheduler,
+                   PhraseTable& phrases, SoundEffects& sounds);
 
     // Before the battle changes anything the player could see.
     void Begin();
@@ -60,6 +61,7 @@ private:
 
     Scene s_;
     MenuController& menuController_;
+    PlayerMessages& messages_;
     Scheduler& scheduler_;
     PhraseTable& phrases_;
     SoundEffects& sounds_;
