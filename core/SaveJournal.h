@@ -76,6 +76,8 @@ private:
     bool FinishPending();
     bool WriteJournal(std::int32_t unit, const std::vector<StagedFile>& staged);
     bool WriteAll(const std::vector<StagedFile>& staged, bool after);
+    // The files that still hold the unit's text from before or after it.
+    std::vector<StagedFile> StillTheUnits(std::vector<StagedFile> staged);
     std::int32_t CommittedUnit() const;
     void Fail(SaveProblem problem);
     void Notify(bool applied);
