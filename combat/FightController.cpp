@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/AutoFightController.h"
+#include "combat/BattlePlayback.h"
 #include "core/ExperienceController.h"
 #include "core/GameManager.h"
 #include "core/GameMath.h"
@@ -102,9 +103,12 @@ void FightController::Battle(std::int32_t id) {
     const std::int32_t level = n_.statsController.GetLevel();
     const Odds odds = WorkOutOdds(n_.statsController.GetAttack(), n_.statsController.GetDefence(), level, opponent);
 
+    // What the player is told about this battle waits for its replay.
+    if (playback_ != nullptr) playback_->Begin();
     Fight fight;
     fight.monsterHealth = opponent.hp;
     fight.playerHealth = n_.statsController.GetHp();
+    record_ = {id, level, fight.playerHealth, n_.statsController.GetMaxHp(), fight.monsterHealth, {}, kDraw, level, 0, 0};
     fight.log = Phrase("BATTLE_BUFFS", {odds.monsterBlock, odds.playerBlock, static_cast<std::int64_t>(odds.levelBuff)});
     if (fight.playerHealth > 0 && fight.monsterHealth > 0) PlayHits(odds, fight);
 
@@ -113,12 +117,27 @@ void FightController::Battle(std::int32_t id) {
     s_.battleLog.SetText(fight.log);
     if (fight.monsterHealth <= 0) {
         Win(fight, payouts, level);
+        Record(kWin, payouts.winExperience, payouts.winGold);
     } else if (fight.playerHealth <= 0) {
         Lose(fight, payouts, level);
+        Record(kLoss, -payouts.experiencePenalty, -payouts.goldPenalty);
     } else {
         Draw(fight, level);
     }
+    record_.hits = std::move(fight.hits);
+    record_.levelReached = n_.statsController.GetLevel();
     n_.gameManager.RefreshStats();
+    if (playback_ != nullptr) playback_->Play(record_, opponent, AutoFightRunning());
+}
+
+void FightController::Record(std::int32_t result, std::int64_t experience, std::int64_t gold) {
+    record_.result = result;
+    record_.experience = experience;
+    record_.gold = gold;
+}
+
+bool FightController::AutoFightRunning() const {
+    return autoFightController_ != nullptr && autoFightController_->IsRunning();
 }
 
 void FightController::RebindAutoButton(std::int32_t id) {
@@ -135,6 +154,7 @@ void FightController::PlayHits(const Odds& odds, Fight& fight) {
     const float monsterHigh = Bound(odds.monster.highest);
     const OnePlacePhrase youDeal(n_.phrases.Text("YOU_DEAL"));
     const OnePlacePhrase monsterDeal(n_.phrases.Text("MONSTER_DEAL"));
+    fight.hits.reserve(maxTurns);
     while (fight.turns < maxTurns) {
         if (fight.turns > 0) fight.log += kLineBreak;
         const bool playerStrikes = fight.turns % 2 == 0;
@@ -142,6 +162,7 @@ void FightController::PlayHits(const Odds& odds, Fight& fight) {
                                            : n_.random.RangeFloat(monsterLow, monsterHigh);
         const std::int64_t hit = RoundDouble(rolled);
         (playerStrikes ? youDeal : monsterDeal).AppendTo(fight.log, GameManager::ChangeNumber(hit));
+        fight.hits.push_back(hit);
         if (playerStrikes) {
             fight.monsterHealth -= hit;
         } else {

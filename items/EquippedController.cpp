@@ -5,6 +5,7 @@
 #include "items/BackpackController.h"
 #include "items/BsMiniGame.h"
 #include "items/ItemSlot.h"
+#include "items/ItemTiers.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
 
@@ -36,6 +37,11 @@ void EquippedController::RefreshInventory() {
         }
         slot->SetLevel(item ? item->level : 0);
         slot->HideLevel(!item);
+        if (item) {
+            slot->ShowStanding(n_.tiers.FrameColor(*item), true);
+        } else {
+            slot->ClearStanding();
+        }
         slot->RemoveAllListeners();
         if (item) slot->AddListener([this, k, item] { Tap(k, item); });
     }

@@ -65,8 +65,10 @@ bool LocalSave::Replace(const SaveArchive& archive) {
     // The store's setters report nothing: what reads back tells whether the commit held.
     if (!ValuesHeld(archive)) return false;
     Reached(Step::ValuesWritten);
-    files_.Delete(kJournalFile);
-    return true;
+    // The journal goes only once the new values survive a power loss too.
+    store_.Sync();
+    if (store_.Problem() != SaveProblem::None) return false;
+    return files_.Delete(kJournalFile);
 }
 
 void LocalSave::WriteValues(const SaveArchive& archive) {

@@ -9,9 +9,30 @@ FightController::Scene FightScreen(const ControlTree& controls) {
             controls.As<Picture>("FightGUI/resultBackground")};
 }
 
+BattlePlayback::Scene Playback(const ControlTree& controls) {
+    auto at = [&controls](const char* name) -> Control& { return controls.At(std::string("FightGUI/playback/") + name); };
+    auto slider = [&at](const char* name) -> Slider& { return dynamic_cast<Slider&>(at(name)); };
+    auto label = [&at](const char* name) -> Label& { return dynamic_cast<Label&>(at(name)); };
+    return {controls.At("FightGUI"),
+            slider("playerBar"),
+            slider("monsterBar"),
+            label("playerName"),
+            label("monsterName"),
+            label("playerHealth"),
+            label("monsterHealth"),
+            label("playerHit"),
+            label("monsterHit"),
+            slider("progress"),
+            dynamic_cast<Picture&>(at("monsterPicture")),
+            dynamic_cast<Button&>(at("skipBtn")),
+            controls.At("FightGUI/summaryText"),
+            controls.At("FightGUI/battleLog")};
+}
+
 AutoFightController::Scene AutoOverlay(const ControlTree& controls) {
     return {controls.As<Button>("FightGUI/autoBtn"), controls.At("AutoGUI"), controls.As<Label>("AutoGUI/snackText"),
-            controls.As<ParticleEmission>("AutoGUI/particles")};
+            controls.As<ParticleEmission>("AutoGUI/particles"), controls.As<Label>("AutoGUI/totalsText"),
+            controls.As<Label>("AutoGUI/levelText")};
 }
 
 std::unique_ptr<MonsterButtonController> MonsterRow(const std::string& name) {
@@ -26,6 +47,7 @@ CombatScene::CombatScene(Scene& scene)
       fightController({scene.statsController, scene.experienceController, scene.gameManager, scene.monsters,
                        scene.phrases, scene.host.analytics, scene.host.random, scene.host.store, scene.host.sounds},
                       FightScreen(scene.controls)),
+      playback(Playback(scene.controls), scene.menuController, scene.host.scheduler, scene.phrases),
       autoFightController({scene.menuController, fightController, scene.statsController, shamanController,
                            scene.monsters, scene.phrases, scene.host.analytics, scene.host.scheduler, scene.host.store},
                           AutoOverlay(scene.controls)),
@@ -33,6 +55,7 @@ CombatScene::CombatScene(Scene& scene)
                     scene.phrases},
                    scene.controls.As<RecyclingList>("MonstersGUI/monsterList"), MonsterRow) {
     fightController.Wire(autoFightController);
+    fightController.Wire(playback);
     BindControls(scene);
 }
 

@@ -2,6 +2,7 @@
 // The fight loop's components: monster list, battle, auto-fight, shaman.
 #include "activities/ShamanController.h"
 #include "combat/AutoFightController.h"
+#include "combat/BattlePlayback.h"
 #include "combat/FightController.h"
 #include "combat/MonstersControllerRecycler.h"
 
@@ -14,6 +15,7 @@ struct CombatScene {
 
     ShamanController shamanController;
     FightController fightController;
+    BattlePlayback playback;
     AutoFightController autoFightController;
     MonstersControllerRecycler monstersList;
 

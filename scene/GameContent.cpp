@@ -3,9 +3,53 @@
 #include <limits>
 #include <type_traits>
 
+#include "core/ExperienceController.h"
+#include "items/Items.h"
 #include "ui/LanguageDropdown.h"
 
 namespace {
+constexpr std::int64_t kNoUpperBound = std::numeric_limits<std::int64_t>::max();
+
+// A content value with the bounds the game's arithmetic relies on.
+struct Bounded {
+    const char* field;
+    std::int64_t value;
+    std::int64_t lowest;
+    std::int64_t highest;
+};
+
+// "level 2147483647 is outside 0..100" for the first value out of its bounds; nothing when all fit.
+std::optional<std::string> OutOfBounds(std::initializer_list<Bounded> values) {
+    for (const Bounded& b : values) {
+        if (b.value >= b.lowest && b.value <= b.highest) continue;
+        return std::string(b.field) + " " + std::to_string(b.value) + " is outside " + std::to_string(b.lowest) +
+               ".." + (b.highest == kNoUpperBound ? std::string() : std::to_string(b.highest));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> OutOfBounds(const Monster& m) {
+    constexpr std::int64_t kMaxLevel = ExperienceController::kMaximumLevel;
+    return OutOfBounds({{"level", m.level, 1, kMaxLevel},
+                        {"hp", m.hp, 1, kNoUpperBound},
+                        {"attack", m.attack, 0, kNoUpperBound},
+                        {"deff", m.deff, 0, kNoUpperBound},
+                        {"exp", m.exp, 0, kNoUpperBound},
+                        {"gold", m.gold, 0, kNoUpperBound}});
+}
+
+std::optional<std::string> OutOfBounds(const Item& item) {
+    constexpr std::int64_t kMaxLevel = ExperienceController::kMaximumLevel;
+    return OutOfBounds({{"level", item.level, 0, Items::kMaxUpgradeLevel},
+                        {"min_lvl", item.min_lvl, 1, kMaxLevel},
+                        {"attack", item.attack, 0, kNoUpperBound},
+                        {"deff", item.deff, 0, kNoUpperBound},
+                        {"price", item.price, 0, kNoUpperBound}});
+}
+
+std::string EntryName(const std::string& path, const char* kind, std::size_t index, const std::string& name) {
+    return path + ": " + kind + " " + std::to_string(index) + " (" + name + ")";
+}
 
 std::optional<Json> ReadJson(const ContentReader& read, const std::string& path, std::string& error) {
     auto text = read(path);
@@ -72,8 +116,11 @@ bool LoadMonsters(const ContentReader& read, GameContent& content, std::string& 
             return false;
         }
         if (!IsMonsterFamily(m.family)) {
-            error = path + ": monster " + std::to_string(i) + " (" + m.name + ") has the unknown family \"" +
-                    m.family + "\"";
+            error = EntryName(path, "monster", i, m.name) + " has the unknown family \"" + m.family + "\"";
+            return false;
+        }
+        if (auto problem = OutOfBounds(m)) {
+            error = EntryName(path, "monster", i, m.name) + ": " + *problem;
             return false;
         }
         content.monsters.push_back(std::move(m));
@@ -94,6 +141,10 @@ bool LoadItems(const ContentReader& read, GameContent& content, std::string& err
         auto item = ItemFromJson((*list)[i]);
         if (!item) {
             error = path + ": item " + std::to_string(i) + " lacks a field or has one of the wrong type";
+            return false;
+        }
+        if (auto problem = OutOfBounds(*item)) {
+            error = EntryName(path, "item", i, item->name) + ": " + *problem;
             return false;
         }
         content.items.push_back(std::move(*item));

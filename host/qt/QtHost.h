@@ -9,6 +9,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QTimer>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -72,6 +73,11 @@ private:
         std::unique_ptr<LocalGameServices> services;
         std::string error;
     };
+    struct Loading {
+        std::future<OpenedStore> store;
+        std::future<ContentResult> content;
+        std::future<OpenedServices> services;
+    };
 
     void Frame();
     void ScheduleNextFrame();
@@ -82,6 +88,16 @@ private:
     double Now() const { return static_cast<double>(frameClock_.nsecsElapsed()) / kNanosecondsPerSecond; }
     void OnApplicationState(Qt::ApplicationState state);
     void TakeScreenshot();
+    // The store, the content and the local game service, each on its own thread.
+    Loading StartLoading();
+    // Takes what was loaded; false, with the problem said, if the store or the content is missing.
+    bool CreateScene(Loading& loading);
+    void CreateOutputs();
+    // The command line's language, terms and autoplay apply from the scene's start on.
+    void StartScene();
+    void StartFrames();
+    // Captures, the first-frame report and the screen tour the command line asked for.
+    void StartRequestedRuns();
     // Starts what the window needs and takes long: library set-up on a thread, the QML compilation.
     void BeginWindow();
     void UseServices(OpenedServices opened);

@@ -200,6 +200,9 @@ public:
         steps_.push_back("dialog");
     }
     void HideDialogPopup() override {}
+    void SetDialogCompare(const std::string&) override {}
+    void ShowToast(const std::string&) override {}
+    void ShowLevelUp(const std::string&, const std::string&) override {}
     void ShowBlacksmithStatus(const std::string&) override {}
     void ShowTOSPopup() override { steps_.push_back("terms"); }
     void HideTOSPopup() override {}

@@ -35,6 +35,8 @@ struct VolumeCase {
     std::function<float(HeadlessHost&)> heard;
 };
 
+void PrintTo(const VolumeCase& c, std::ostream* os) { *os << c.name; }
+
 class VolumeSlider : public Settings, public ::testing::WithParamInterface<VolumeCase> {
 protected:
     Slider& slider() { return host.scene().controls.As<Slider>(GetParam().slider); }

@@ -9,8 +9,7 @@ Flickable {
     id: grid
     property var container: null
     property string path: ""
-    property int columns: 5
-    property real spacing: 14
+    property real spacing: Theme.slotSpacing
     // The game adds slots one at a time; the grid follows once they are all in.
     property var nodes: []
     function reload() {
@@ -38,7 +37,8 @@ Flickable {
         function onChildrenChanged() { Qt.callLater(grid.reload) }
     }
     readonly property real barRoom: 18
-    readonly property real cell: (width - barRoom - (columns - 1) * spacing) / columns
+    readonly property real cell: Theme.slotSize
+    readonly property int columns: Math.max(1, Math.floor((width - barRoom + spacing) / (cell + spacing)))
     clip: true
     contentWidth: width
     contentHeight: slots.height
@@ -47,6 +47,7 @@ Flickable {
 
     Grid {
         id: slots
+        x: Math.max(0, (grid.width - grid.barRoom - width) / 2)
         columns: grid.columns
         spacing: grid.spacing
         Repeater {

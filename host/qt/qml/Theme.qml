@@ -26,4 +26,7 @@ QtObject {
     readonly property int large: 52
     readonly property int title: 72
     readonly property int radius: 22
+    // Every grid of item slots uses one slot size, so an item looks the same on every screen.
+    readonly property int slotSize: 156
+    readonly property int slotSpacing: 14
 }
