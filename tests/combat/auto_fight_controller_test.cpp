@@ -241,7 +241,7 @@ TEST_F(AutoFight, OverlayCountsTheRunAndTheStopShowsItsTotals) {
     StartFromTheList(kRatId);
     ASSERT_TRUE(RunUntilAFight(2.0));
     host.Advance(kPastTheReplay);
-    const Monster& rat = host.scene().monsters.GetMonster(kRatId);
+    const Monster& rat = *host.scene().monsters.GetMonster(kRatId);
     const FightController::Payouts pay = FightController::WorkOutPayouts(rat, 0, 0);
     const AutoFightController::RunTotals& totals = autoFight().Totals();
     EXPECT_EQ(totals.fights, 1);

@@ -61,7 +61,7 @@ public:
     }
     // A task with its kills done that asks for an item of the backpack at +0.
     void ReadyToHandIn(const std::string& item) {
-        stats().SetTasksInitiaded();
+        stats().SetTasksInitiated();
         stats().SetCurrentTaskMonster("Rat");
         stats().SetCurrentTaskMonstersCount(1);
         stats().SetCurrentTaskKills(1);
