@@ -41,7 +41,8 @@ void BattlePlayback::Play(const FightController::BattleRecord& record, const Mon
     startTime_ = scheduler_.Time();
     shown_ = 0;
     s_.playerName.SetText(FormatPhrase(phrases_.Text("PLAYBACK_YOU"), {std::int64_t{record.playerLevel}}));
-    s_.monsterName.SetText(FormatPhrase(phrases_.Text("PLAYBACK_MONSTER"), {opponent.name, std::int64_t{opponent.level}}));
+    s_.monsterName.SetText(FormatPhrase(phrases_.Text("PLAYBACK_MONSTER"),
+                                        {phrases_.MonsterName(opponent.name), std::int64_t{opponent.level}}));
     s_.progress.SetRange(0, static_cast<float>(record.hits.size()));
     s_.summary.SetShown(false);
     // The auto-fight's log would only flicker; its overlay covers the screen's taps too.
