@@ -32,7 +32,6 @@ public:
         Label& monsterHit;
         // Hits shown so far, out of all: the window starts a floating number on each step.
         Slider& progress;
-        Picture& monsterPicture;
         Button& skipBtn;
         Control& summary;
         // Its last lines would tell the outcome before the bars do.

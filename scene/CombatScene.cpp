@@ -23,7 +23,6 @@ BattlePlayback::Scene Playback(const ControlTree& controls) {
             label("playerHit"),
             label("monsterHit"),
             slider("progress"),
-            dynamic_cast<Picture&>(at("monsterPicture")),
             dynamic_cast<Button&>(at("skipBtn")),
             controls.At("FightGUI/summaryText"),
             controls.At("FightGUI/battleLog")};

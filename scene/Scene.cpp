@@ -163,7 +163,6 @@ void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsCont
 void Scene::Start() {
     // What a save unit cut short left, and a replaced save left half done, are settled before anything reads the save.
     saveJournal.Recover();
-    saves->FinishPending();
     // A first start writes many defaults; one commit keeps the first frame near.
     const PreferenceBatch batch(host.store);
     statsController.Start();

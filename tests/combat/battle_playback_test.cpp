@@ -143,6 +143,9 @@ TEST_F(Playback, DuringAutoFightTheReplayEndsBeforeTheCycleLeavesTheScreen) {
     host.Advance(AutoFightController::kWaitTime + Scheduler::kFrameSeconds);
     ASSERT_EQ(menu().CurrentMenu(), &host.At("FightGUI"));
     ASSERT_TRUE(playback().IsPlaying());
+    // Its overlay takes the taps, and a log hidden for most of each step would only flicker.
+    EXPECT_FALSE(host.IsOpen("FightGUI/playback/skipBtn"));
+    EXPECT_TRUE(host.IsOpen("FightGUI/battleLog"));
     host.Advance(BattlePlayback::kAutoFightSeconds);
     EXPECT_FALSE(playback().IsPlaying());
     EXPECT_EQ(menu().CurrentMenu(), &host.At("FightGUI"));
