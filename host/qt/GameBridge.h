@@ -16,6 +16,8 @@ class GameBridge : public QObject {
     Q_PROPERTY(int languageRevision READ languageRevision NOTIFY languageChanged)
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(double textScale READ textScale NOTIFY displayChanged)
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY displayChanged)
 
 public:
     // The family of every text of the game; the host also makes it the application's font.
@@ -41,15 +43,22 @@ public:
     int languageRevision() const { return languageRevision_; }
     QString fontFamily() const { return QString::fromLatin1(kFontFamily); }
     QString language() const { return QString::fromStdString(scene_.phrases.CurrentLanguage()); }
+    double textScale() const { return textScale_; }
+    bool reduceMotion() const { return reduceMotion_; }
 
 signals:
     void languageChanged();
+    void displayChanged();
 
 private:
+    void ReadDisplaySettings();
+
     Scene& scene_;
     BackKey& backKey_;
     SwipeManager& swipe_;
     NodeRegistry registry_;
     QString contentDir_;
     int languageRevision_ = 0;
+    double textScale_ = 1.0;
+    bool reduceMotion_ = false;
 };

@@ -94,6 +94,10 @@ inline constexpr PhraseKey kGamePhraseKeys[] = {
     {"CLOUD_SAVE_FOUND", 2},
     {"YES", 0},
     {"CLOUD_SAVE_RESTORED", 0},
+    {"SETTINGS_MUSIC", 0},
+    {"SETTINGS_EFFECTS", 0},
+    {"SETTINGS_TEXT_SIZE", 0},
+    {"SETTINGS_REDUCE_MOTION", 0},
 };
 
 // Names other components find in the catalogues: the task defaults and the achievement's set.

@@ -33,7 +33,7 @@ Item {
         id: embers
         objectName: "AutoGUI/particles"
         anchors.fill: parent
-        running: overlay.canDrawParticles && overlay.visible
+        running: overlay.canDrawParticles && overlay.visible && !Game.reduceMotion
 
         ImageParticle {
             groups: ["ember"]
@@ -102,7 +102,7 @@ Item {
             border.color: Theme.gold
             border.width: 6
             SequentialAnimation on opacity {
-                running: overlay.visible
+                running: overlay.visible && !Game.reduceMotion
                 loops: Animation.Infinite
                 NumberAnimation { from: 0.1; to: 0.7; duration: 900; easing.type: Easing.InOutSine }
                 NumberAnimation { from: 0.7; to: 0.1; duration: 900; easing.type: Easing.InOutSine }

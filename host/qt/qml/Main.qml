@@ -50,14 +50,33 @@ Window {
         TermsPopup {}
         ServicesOverlay {}
 
+        // A drag that starts on a control that moves sideways (a slider) is not a swipe.
+        function sidewaysControlAt(x, y) {
+            let item = stage
+            let p = Qt.point(x, y)
+            while (item) {
+                if (item.movesSideways === true) return true
+                const next = item.childAt(p.x, p.y)
+                if (next) p = item.mapToItem(next, p.x, p.y)
+                item = next
+            }
+            return false
+        }
+
         // Watches drags without taking them from the controls, for right swipes.
         PointHandler {
             id: pointer
+            property bool tracking: false
             onActiveChanged: {
-                if (active) Game.pointerDown(point.pressPosition.x, point.pressPosition.y)
-                else Game.pointerUp(point.position.x, point.position.y)
+                if (active) {
+                    tracking = !stage.sidewaysControlAt(point.pressPosition.x, point.pressPosition.y)
+                    if (tracking) Game.pointerDown(point.pressPosition.x, point.pressPosition.y)
+                } else if (tracking) {
+                    tracking = false
+                    Game.pointerUp(point.position.x, point.position.y)
+                }
             }
-            onPointChanged: if (active) Game.pointerMove(point.position.x, point.position.y)
+            onPointChanged: if (active && tracking) Game.pointerMove(point.position.x, point.position.y)
         }
     }
 }
