@@ -95,6 +95,7 @@ void FightController::Battle(std::int32_t id) {
     const PreferenceBatch batch(n_.store);
     const Monster& opponent = n_.monsters.GetMonster(id);
     monster = &opponent;
+    s_.monsterPicture.SetSprite(n_.portraits.SpriteOf(id));
     SetOpponent(FormatPhrase(kVersusPattern, {opponent.name, static_cast<std::int64_t>(opponent.level)}));
     RebindAutoButton(id);
     const std::int32_t level = n_.statsController.GetLevel();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/MonsterPortraits.h"
 #include "combat/Monsters.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Control.h"
@@ -64,6 +65,7 @@ public:
         Random& random;
         PreferenceStore& store;
         SoundEffects& sounds;
+        const MonsterPortraits& portraits;
     };
     struct Scene {
         Button& autoBtn;
@@ -71,6 +73,8 @@ public:
         Label& versusText;
         Label& summaryText;
         Picture& resultBackground;
+        // The opponent's portrait, for the fight screen and the auto-fight overlay.
+        Picture& monsterPicture;
     };
 
     struct HitRange {

@@ -20,7 +20,8 @@ MonsterButtonController::MonsterButtonController(std::string name)
       monsterLevel(Make<Label>("monsterLevel")),
       monsterHp(Make<Label>("monsterHp")),
       monsterAttack(Make<Label>("monsterAttack")),
-      monsterDefence(Make<Label>("monsterDefence")) {}
+      monsterDefence(Make<Label>("monsterDefence")),
+      monsterPicture(Make<Picture>("monsterPicture")) {}
 
 void MonsterButtonController::SetLevel(std::int32_t level) {
     monsterLevel.SetText(FormatPhrase(kLevelPattern, {static_cast<std::int64_t>(level)}));

@@ -1,6 +1,6 @@
 #pragma once
-// One row of the monster list: a button with the monster's name, level,
-// health, attack and defence.
+// One row of the monster list: a button with the monster's picture, name,
+// level, health, attack and defence.
 #include <cstdint>
 #include <string>
 
@@ -21,4 +21,5 @@ public:
     Label& monsterHp;
     Label& monsterAttack;
     Label& monsterDefence;
+    Picture& monsterPicture;
 };

@@ -27,6 +27,7 @@ void MonstersControllerRecycler::BindRow(Control& row, int index) {
     button->SetHP(monster.hp);
     button->SetAttack(monster.attack);
     button->SetDefence(monster.deff);
+    button->monsterPicture.SetSprite(n_.portraits.SpriteOf(index));
     button->RemoveAllListeners();
     button->AddListener([this, index] { OnMonsterTapped(index); });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/MonsterButtonController.h"
+#include "combat/MonsterPortraits.h"
 #include "combat/Monsters.h"
 #include "platform/RecyclingList.h"
 
@@ -27,6 +28,7 @@ public:
         StatsController& statsController;
         FightController& fightController;
         Monsters& monsters;
+        const MonsterPortraits& portraits;
     };
 
     MonstersControllerRecycler(const Neighbours& neighbours, RecyclingList& list, RowTemplate monsterRowTemplate);

@@ -6,7 +6,7 @@ namespace {
 FightController::Scene FightScreen(const ControlTree& controls) {
     return {controls.As<Button>("FightGUI/autoBtn"), controls.As<Label>("FightGUI/battleLog"),
             controls.As<Label>("FightGUI/versusText"), controls.As<Label>("FightGUI/summaryText"),
-            controls.As<Picture>("FightGUI/resultBackground")};
+            controls.As<Picture>("FightGUI/resultBackground"), controls.As<Picture>("FightGUI/monsterPicture")};
 }
 
 AutoFightController::Scene AutoOverlay(const ControlTree& controls) {
@@ -20,16 +20,18 @@ std::unique_ptr<MonsterButtonController> MonsterRow(const std::string& name) {
 }
 
 CombatScene::CombatScene(Scene& scene)
-    : shamanController(scene.statsController, scene.menuController, scene.gameManager, scene.phrases,
+    : portraits(scene.monsters.monsterList),
+      shamanController(scene.statsController, scene.menuController, scene.gameManager, scene.phrases,
                        scene.host.analytics, scene.controls.As<Label>("ShamanGUI/goldBtn/goldText"),
                        scene.controls.As<Label>("ShamanGUI/energyBtn/energyText")),
       fightController({scene.statsController, scene.experienceController, scene.gameManager, scene.monsters,
-                       scene.phrases, scene.host.analytics, scene.host.random, scene.host.store, scene.host.sounds},
+                       scene.phrases, scene.host.analytics, scene.host.random, scene.host.store, scene.host.sounds,
+                       portraits},
                       FightScreen(scene.controls)),
       autoFightController({scene.menuController, fightController, scene.statsController, shamanController,
                            scene.monsters, scene.phrases, scene.host.analytics, scene.host.scheduler, scene.host.store},
                           AutoOverlay(scene.controls)),
-      monstersList({scene.menuController, scene.statsController, fightController, scene.monsters},
+      monstersList({scene.menuController, scene.statsController, fightController, scene.monsters, portraits},
                    scene.controls.As<RecyclingList>("MonstersGUI/monsterList"), MonsterRow) {
     fightController.Wire(autoFightController);
     BindControls(scene);

@@ -3,6 +3,7 @@
 #include "activities/ShamanController.h"
 #include "combat/AutoFightController.h"
 #include "combat/FightController.h"
+#include "combat/MonsterPortraits.h"
 #include "combat/MonstersControllerRecycler.h"
 
 class Scene;
@@ -12,6 +13,7 @@ struct CombatScene {
     ~CombatScene();
     void Start();
 
+    MonsterPortraits portraits;
     ShamanController shamanController;
     FightController fightController;
     AutoFightController autoFightController;

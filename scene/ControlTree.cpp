@@ -68,6 +68,7 @@ void ControlTree::BuildScreens(Scheduler& scheduler) {
     fight.Make<Label>("versusText");
     fight.Make<RichLabel>("battleLog");
     fight.Make<Picture>("resultBackground");
+    fight.Make<Picture>("monsterPicture");
     fight.Make<RichLabel>("summaryText");
     fight.Make<Button>("autoBtn");
 

@@ -32,6 +32,15 @@ TEST_F(MonsterList, ShowsEveryCatalogueMonsterInCatalogueOrder) {
     EXPECT_EQ(Row(4).monsterHp.Text(), "HP: " + GameManager::ChangeNumber(900000000));
 }
 
+TEST_F(MonsterList, TheRowAndTheFightScreenShowTheMonstersPortrait) {
+    const std::string portrait = combat().portraits.SpriteOf(3);
+    ASSERT_FALSE(portrait.empty());
+    EXPECT_EQ(Row(3).monsterPicture.Sprite(), portrait);
+    stats().SetEnergy(4);
+    ASSERT_TRUE(TapRow(3));
+    EXPECT_EQ(dynamic_cast<Picture&>(host.At("FightGUI/monsterPicture")).Sprite(), portrait);
+}
+
 TEST_F(MonsterList, FourEnergyStartsTheFightAndLeavesNone) {
     stats().SetEnergy(4);
     const std::int32_t fights = stats().GetFights();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/MonsterPortraits.h"
 #include "combat/Monsters.h"
 #include "core/ExperienceController.h"
 #include "host/common/ContentDirectory.h"
@@ -390,6 +391,19 @@ inline Problems MusicProblems(const std::string& dir, const std::vector<std::str
     for (const std::string& track : tracks) {
         const std::string path = kMusicFolder + track + kMusicExtension;
         if (!FileExists(dir, path)) problems.push_back(path + ": missing track");
+    }
+    return problems;
+}
+
+// Every monster's portrait, as the list and the fight screen ask for it.
+inline Problems MonsterPictureProblems(const std::string& dir, const MonstersList& monsters) {
+    Problems problems;
+    const MonsterPortraits portraits(monsters);
+    for (std::size_t i = 0; i < monsters.size(); ++i) {
+        std::string sprite = portraits.SpriteOf(static_cast<std::int32_t>(i));
+        sprite.replace(0, std::string("Sprites/").size(), "pictures/");
+        const std::string path = sprite + kPictureExtension;
+        if (!FileExists(dir, path)) problems.push_back(path + ": missing picture of " + monsters[i].name);
     }
     return problems;
 }

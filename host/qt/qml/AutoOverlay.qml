@@ -10,6 +10,8 @@ Item {
     readonly property var node: Game.node("AutoGUI")
     readonly property var snack: node.child("snackText")
     readonly property var particles: node.child("particles")
+    // The opponent of the current cycle, as the fight screen shows it.
+    readonly property var portrait: Game.node("FightGUI").child("monsterPicture")
     // Particles need the hardware scene graph; the software one would draw nothing.
     readonly property bool canDrawParticles: GraphicsInfo.api !== GraphicsInfo.Software
         && GraphicsInfo.api !== GraphicsInfo.Unknown
@@ -110,9 +112,17 @@ Item {
         }
 
         // Kept low and flat: it covers the fight screen's auto button but leaves the result above it in view.
+        Image {
+            id: portrait
+            objectName: "AutoGUI/monsterPicture"
+            anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
+            width: 130; height: 130
+            sourceSize: Qt.size(130, 130)
+            source: overlay.portrait ? overlay.portrait.sprite : ""
+        }
         Column {
             id: column
-            anchors { left: parent.left; right: stop.left; verticalCenter: parent.verticalCenter; leftMargin: 36; rightMargin: 24 }
+            anchors { left: portrait.right; right: stop.left; verticalCenter: parent.verticalCenter; leftMargin: 20; rightMargin: 24 }
             spacing: 8
             Text {
                 objectName: "AutoGUI/snackText"

@@ -13,6 +13,7 @@ ScreenFrame {
     readonly property var summary: node.child("summaryText")
     readonly property var resultBackground: node.child("resultBackground")
     readonly property var autoNode: node.child("autoBtn")
+    readonly property var portrait: node.child("monsterPicture")
 
     Rectangle {
         id: banner
@@ -22,16 +23,18 @@ ScreenFrame {
         color: "#cc3a1216"
         border.color: Theme.gold
         border.width: 4
+        // Larger than the banner, so the opponent's face reads at a glance.
         Image {
-            id: swords
-            source: Game.picture("ui/attack")
-            width: 70; height: 70
-            sourceSize: Qt.size(70, 70)
-            anchors { left: parent.left; leftMargin: 40; verticalCenter: parent.verticalCenter }
+            id: portrait
+            objectName: "FightGUI/monsterPicture"
+            source: fight.portrait ? fight.portrait.sprite : ""
+            width: 170; height: 170
+            sourceSize: Qt.size(170, 170)
+            anchors { left: parent.left; leftMargin: -10; verticalCenter: parent.verticalCenter }
         }
         Text {
             objectName: "FightGUI/versusText"
-            anchors { left: swords.right; leftMargin: 24; right: parent.right; rightMargin: 60; verticalCenter: parent.verticalCenter }
+            anchors { left: portrait.right; leftMargin: 24; right: parent.right; rightMargin: 60; verticalCenter: parent.verticalCenter }
             text: fight.versus ? fight.versus.text : ""
             color: Theme.parchment
             font.family: Theme.fontFamily

@@ -54,28 +54,14 @@ Item {
             GradientStop { position: 1.0; color: area.pressed ? Qt.darker(Theme.panel, 1.3) : Theme.panel }
         }
 
-        // A medallion with the monster's initial stands in for a portrait.
-        Rectangle {
+        Image {
             id: medallion
+            objectName: root.objectName + "/monsterPicture"
             anchors { left: parent.left; leftMargin: 26; verticalCenter: parent.verticalCenter }
             width: 150; height: 150
-            radius: width / 2
-            border.color: Theme.gold
-            border.width: 5
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: "#7a2a2a" }
-                GradientStop { position: 1.0; color: "#3a1216" }
-            }
-            Text {
-                anchors.centerIn: parent
-                text: root.nameText.length > 0 ? root.nameText.charAt(0).toUpperCase() : ""
-                color: Theme.parchment
-                font.family: "Noto Serif"
-                font.pixelSize: 84
-                font.bold: true
-                style: Text.Outline
-                styleColor: "#60000000"
-            }
+            sourceSize: Qt.size(150, 150)
+            source: root.row ? root.row.child("monsterPicture").sprite : ""
+            asynchronous: true
         }
 
         Text {
