@@ -1,6 +1,7 @@
 #pragma once
 // One row of the monster list: a button with the monster's picture, name,
-// level, health, attack and defence.
+// level, health, attack and defence, the reward of a win, a danger cue in
+// words, colour and icon, and a marker on the monster nearest the player.
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,8 @@ public:
     void SetHP(std::int64_t hp);
     void SetAttack(std::int32_t attack);
     void SetDefence(std::int32_t defence);
+    void SetReward(const std::string& experience, std::int64_t gold);
+    void SetDanger(const std::string& word, Rgba colour, const std::string& icon);
 
     Label& monsterName;
     Label& monsterLevel;
@@ -22,4 +25,9 @@ public:
     Label& monsterAttack;
     Label& monsterDefence;
     Picture& monsterPicture;
+    Label& monsterExp;
+    Label& monsterGold;
+    Label& monsterDanger;
+    Picture& dangerIcon;
+    Panel& nearMarker;
 };

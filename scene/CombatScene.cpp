@@ -31,7 +31,8 @@ CombatScene::CombatScene(Scene& scene)
       autoFightController({scene.menuController, fightController, scene.statsController, shamanController,
                            scene.monsters, scene.phrases, scene.host.analytics, scene.host.scheduler, scene.host.store},
                           AutoOverlay(scene.controls)),
-      monstersList({scene.menuController, scene.statsController, fightController, scene.monsters, portraits},
+      monstersList({scene.menuController, scene.statsController, fightController, scene.monsters, scene.phrases,
+                    portraits},
                    scene.controls.As<RecyclingList>("MonstersGUI/monsterList"), MonsterRow) {
     fightController.Wire(autoFightController);
     BindControls(scene);
@@ -46,6 +47,7 @@ void CombatScene::BindControls(Scene& scene) {
     controls.As<Button>("AutoGUI/stopBtn").AddListener([this] { autoFightController.StopFight(); });
     scene.menuController.SetStopAutoFight([this] { autoFightController.StopFight(); });
     scene.menuController.OnShown(controls.At("ShamanGUI"), [this] { shamanController.RefreshButtons(); });
+    scene.menuController.OnShown(controls.At("MonstersGUI"), [this] { monstersList.OnShown(); });
 }
 
 void CombatScene::Start() { monstersList.Start(); }

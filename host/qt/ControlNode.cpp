@@ -153,6 +153,11 @@ int ControlNode::itemCount() const {
     return 0;
 }
 
+int ControlNode::focusIndex() const {
+    if (auto* list = As<RecyclingList>()) return list->FocusIndex();
+    return 0;
+}
+
 void ControlNode::click() {
     if (auto* button = As<Button>()) button->Click();
 }

@@ -36,6 +36,7 @@ class ControlNode : public QObject {
     Q_PROPERTY(QVariantList childNodes READ childNodes NOTIFY childrenChanged)
     Q_PROPERTY(int count READ count NOTIFY childrenChanged)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY dataSetChanged)
+    Q_PROPERTY(int focusIndex READ focusIndex NOTIFY changed)
 
 public:
     ControlNode(Control& control, NodeRegistry& registry);
@@ -61,6 +62,7 @@ public:
     QVariantList childNodes() const;
     int count() const { return control_ ? static_cast<int>(control_->Children().size()) : 0; }
     int itemCount() const;
+    int focusIndex() const;
 
     Q_INVOKABLE void click();
     Q_INVOKABLE void setSliderValue(double value);

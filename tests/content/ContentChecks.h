@@ -99,6 +99,12 @@ inline constexpr PhraseKey kGamePhraseKeys[] = {
     {"SETTINGS_EFFECTS", 0},
     {"SETTINGS_TEXT_SIZE", 0},
     {"SETTINGS_REDUCE_MOTION", 0},
+    {"REWARD_EXP", 1},
+    {"DANGER_EASY", 0},
+    {"DANGER_FAIR", 0},
+    {"DANGER_RISKY", 0},
+    {"DANGER_DEADLY", 0},
+    {"MONSTER_NEAREST", 0},
 };
 
 // Names other components find in the catalogues: the task defaults and the achievement's set.
