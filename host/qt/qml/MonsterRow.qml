@@ -69,15 +69,20 @@ Item {
             objectName: root.objectName + "/nearMarker"
             visible: root.nearest
             anchors { horizontalCenter: medallion.horizontalCenter; top: medallion.bottom; topMargin: -18 }
-            width: Math.max(nearText.implicitWidth + 28, medallion.width)
-            height: nearText.implicitHeight + 8
+            // No wider than the portrait's column, so a long word shrinks instead of leaving the card.
+            width: medallion.width + 24
+            height: Math.round(Theme.small * 0.8) + 14
             radius: height / 2
             color: Theme.gold
             border.color: Theme.goldDark
             border.width: 3
             Text {
                 id: nearText
-                anchors.centerIn: parent
+                anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16
                 text: Game.tr("MONSTER_NEAREST", Game.languageRevision)
                 color: "#2a1a04"
                 font.family: Theme.fontFamily
