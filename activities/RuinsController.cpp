@@ -35,7 +35,7 @@ void RuinsController::UpgradeStep(Item& item) {
 void RuinsController::EnterRuins() {
     StatsController& stats = n_.statsController;
     if (stats.GetEnergy() < kEnergyCost) {
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("RUINS_LOWENERGY"));
+        n_.messages.ShowInfoPopup(n_.phrases.Text("RUINS_LOWENERGY"));
         return;
     }
     if (stats.GetHp() <= 0) {
@@ -48,6 +48,14 @@ void RuinsController::EnterRuins() {
     const std::int32_t gold =
         n_.random.Range(Product32(level, kGoldPerLevelMin), Product32(level, kGoldPerLevelMaxExclusive));
 
+    Explore(level, outcome, find, gold);
+    n_.gameManager.RefreshStats();
+}
+
+void RuinsController::Explore(std::int32_t level, std::int32_t outcome, std::int32_t find, std::int32_t gold) {
+    StatsController& stats = n_.statsController;
+    // The gold, the find and the entry's cost are stored together.
+    const SaveUnit unit(n_.items.Journal());
     std::string message;
     if (outcome < kDeathBelow) {
         stats.SetHp(0);
@@ -60,10 +68,9 @@ void RuinsController::EnterRuins() {
         if (find < kItemBelow) message += FindItem(level);
     }
     n_.analytics.LogEvent("enter_ruins", {{"player_lvl", static_cast<std::int64_t>(level)}});
-    n_.menuController.ShowInfoPopup(message);
+    n_.messages.ShowInfoPopup(message);
     stats.AddEnergy(-kEnergyCost);
     stats.AddRuinDiscovered();
-    n_.gameManager.RefreshStats();
 }
 
 std::string RuinsController::FindItem(std::int32_t level) {

@@ -4,6 +4,7 @@
 // screen also brings the task panel up to date.
 #include <cstdint>
 
+#include "core/PlayerMessages.h"
 #include "items/Item.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Control.h"
@@ -32,6 +33,7 @@ public:
     struct Neighbours {
         GameManager& gameManager;
         MenuController& menuController;
+        PlayerMessages& messages;
         StatsController& statsController;
         TaskController& taskController;
         Items& items;
@@ -51,6 +53,7 @@ public:
     static void UpgradeStep(Item& item);
 
 private:
+    void Explore(std::int32_t level, std::int32_t outcome, std::int32_t find, std::int32_t gold);
     // The message part for a found item, or for the item left behind.
     std::string FindItem(std::int32_t level);
 

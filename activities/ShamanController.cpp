@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "core/GameManager.h"
+#include "core/PlayerMessages.h"
 #include "core/StatsController.h"
 #include "platform/PhraseFormat.h"
-#include "ui/MenuController.h"
 
 namespace {
 constexpr const char* kHealEvent = "heal";
@@ -25,10 +25,10 @@ std::int32_t TruncateToInt32(float value) {
 }
 }
 
-ShamanController::ShamanController(StatsController& statsController, MenuController& menuController,
+ShamanController::ShamanController(StatsController& statsController, PlayerMessages& messages,
                                    GameManager& gameManager, PhraseTable& phrases, AnalyticsClient& analytics,
                                    Label& goldText, Label& energyText)
-    : statsController_(statsController), menuController_(menuController), gameManager_(gameManager),
+    : statsController_(statsController), messages_(messages), gameManager_(gameManager),
       phrases_(phrases), analytics_(analytics), goldText_(goldText), energyText_(energyText) {}
 
 ShamanController::Prices ShamanController::PricesFor(std::int64_t health, std::int64_t maximum) {
@@ -68,11 +68,11 @@ std::int32_t ShamanController::GetEnergyCost() {
 
 void ShamanController::RecoverForGold() {
     if (goldCost == 0) {
-        menuController_.ShowInfoPopup(phrases_.Text("HEALED"));
+        messages_.ShowInfoPopup(phrases_.Text("HEALED"));
         return;
     }
     if (statsController_.GetGold() < goldCost) {
-        menuController_.ShowInfoPopup(phrases_.Text("DONT_HAVE_ENOUGH_GOLD"));
+        messages_.ShowInfoPopup(phrases_.Text("DONT_HAVE_ENOUGH_GOLD"));
         return;
     }
     LogHeal("gold", goldCost);
@@ -83,11 +83,11 @@ void ShamanController::RecoverForGold() {
 
 void ShamanController::RecoverForEnergy() {
     if (energyCost == 0) {
-        menuController_.ShowInfoPopup(phrases_.Text("HEALED"));
+        messages_.ShowInfoPopup(phrases_.Text("HEALED"));
         return;
     }
     if (statsController_.GetEnergy() < energyCost) {
-        menuController_.ShowInfoPopup(phrases_.Text("HEALED_LOWENERGY"));
+        messages_.ShowInfoPopup(phrases_.Text("HEALED_LOWENERGY"));
         return;
     }
     LogHeal("energy", energyCost);

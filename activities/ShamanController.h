@@ -3,15 +3,16 @@
 // missing health. The auto-fight uses the same prices and heals.
 #include <cstdint>
 
+#include "combat/Healer.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Control.h"
 #include "platform/PhraseTable.h"
 
 class StatsController;
-class MenuController;
+class PlayerMessages;
 class GameManager;
 
-class ShamanController {
+class ShamanController : public Healer {
 public:
     static constexpr std::int64_t kGoldPriceCap = 100000;
     static constexpr float kPercent = 100.0f;
@@ -24,15 +25,15 @@ public:
         std::int32_t energyCost = 0;
     };
 
-    ShamanController(StatsController& statsController, MenuController& menuController, GameManager& gameManager,
+    ShamanController(StatsController& statsController, PlayerMessages& messages, GameManager& gameManager,
                      PhraseTable& phrases, AnalyticsClient& analytics, Label& goldText, Label& energyText);
 
     void RefreshCost();
     void RefreshButtons();
-    std::int64_t GetGoldCost();
-    std::int32_t GetEnergyCost();
-    void RecoverForGold();
-    void RecoverForEnergy();
+    std::int64_t GetGoldCost() override;
+    std::int32_t GetEnergyCost() override;
+    void RecoverForGold() override;
+    void RecoverForEnergy() override;
 
     // The prices for a health value, without reading the store.
     static Prices PricesFor(std::int64_t health, std::int64_t maximum);
@@ -46,7 +47,7 @@ private:
     void FinishHeal();
 
     StatsController& statsController_;
-    MenuController& menuController_;
+    PlayerMessages& messages_;
     GameManager& gameManager_;
     PhraseTable& phrases_;
     AnalyticsClient& analytics_;

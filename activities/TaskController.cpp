@@ -3,11 +3,11 @@
 #include "combat/Monsters.h"
 #include "core/ExperienceController.h"
 #include "core/GameMath.h"
+#include "core/PlayerMessages.h"
 #include "core/StatsController.h"
 #include "items/ItemSlot.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
-#include "ui/MenuController.h"
 
 namespace {
 constexpr const char* kCompletedSuffix = ": {0}";
@@ -31,11 +31,11 @@ std::int64_t TaskController::RewardFor(std::int32_t level, std::int64_t nextLeve
 }
 
 void TaskController::VerifyStats() {
-    if (n_.stats.TasksInitiaded() != 0) {
-        UpdateInformations();
+    if (n_.stats.TasksInitiated() != 0) {
+        UpdateInformation();
         return;
     }
-    n_.stats.SetTasksInitiaded();
+    n_.stats.SetTasksInitiated();
     GenerateTask();
 }
 
@@ -48,10 +48,10 @@ void TaskController::GenerateTask() {
     n_.stats.SetCurrentTaskItemLevel(itemLevel);
     if (ItemRef item = n_.items.GetRandomItem(level)) n_.stats.SetCurrentTaskItem(item->name);
     n_.stats.SetCurrentTaskMonster(n_.monsters.GetRandomMonster(level).name);
-    UpdateInformations();
+    UpdateInformation();
 }
 
-void TaskController::UpdateInformations() {
+void TaskController::UpdateInformation() {
     const std::int64_t completed = n_.stats.GetTasksCompleted();
     const std::string itemName = n_.stats.GetCurrentTaskItem();
     const std::int32_t itemLevel = n_.stats.GetCurrentTaskItemLevel();
@@ -79,17 +79,19 @@ void TaskController::CheckTask() {
     const std::string itemName = n_.stats.GetCurrentTaskItem();
     const std::int32_t itemLevel = n_.stats.GetCurrentTaskItemLevel();
     if (kills < required || !n_.items.CheckHaveItem(itemName, itemLevel)) {
-        UpdateInformations();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("TASK_NOT_END"));
+        UpdateInformation();
+        n_.messages.ShowInfoPopup(n_.phrases.Text("TASK_NOT_END"));
         return;
     }
     const std::int64_t n = n_.stats.GetTasksCompleted();
     const std::int64_t reward =
         RewardFor(n_.stats.GetLevel(), n_.experienceController.GetNextLevelExperience());
+    // The reward, the item handed in and the next task are stored together.
+    const SaveUnit unit(n_.items.Journal());
     n_.experienceController.GiveExperiencePoints(reward);
     n_.sounds.Play(SoundEffect::Coins);
     n_.items.DeleteItemWithName(itemName, itemLevel);
-    n_.menuController.ShowInfoPopup(FormatPhrase(n_.phrases.Text("TASK_END"), {FormatGrouped(reward)}));
+    n_.messages.ShowInfoPopup(FormatPhrase(n_.phrases.Text("TASK_END"), {FormatGrouped(reward)}));
     n_.analytics.LogEvent("completed_task",
                           {{"player_lvl", static_cast<std::int64_t>(n_.stats.GetLevel())},
                            {"task_id", n + 1},

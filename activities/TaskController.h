@@ -15,7 +15,7 @@
 class ExperienceController;
 class Items;
 class ItemSlot;
-class MenuController;
+class PlayerMessages;
 class Monsters;
 class StatsController;
 
@@ -39,7 +39,7 @@ public:
     static constexpr std::int64_t kFixedReward = 300000000;
 
     struct Neighbours {
-        MenuController& menuController;
+        PlayerMessages& messages;
         ExperienceController& experienceController;
         StatsController& stats;
         Items& items;
@@ -56,7 +56,7 @@ public:
 
     void VerifyStats();
     void GenerateTask();
-    void UpdateInformations();
+    void UpdateInformation();
     void CheckTask();
 
     static const Bracket& BracketFor(std::int32_t level);

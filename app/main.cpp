@@ -1,5 +1,8 @@
 // The brackwyn executable: the game window on the Qt Quick host.
 #include <cstdio>
+#include <initializer_list>
+#include <iostream>
+#include <memory>
 #include <string_view>
 
 #include <QCommandLineParser>
@@ -10,6 +13,7 @@
 #include <QStandardPaths>
 
 #include "BuildSettings.h"
+#include "host/common/SaveCommands.h"
 #include "host/qt/QtHost.h"
 
 Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
@@ -23,15 +27,34 @@ QString DefaultDataRoot() {
     return root;
 }
 
-// Captures, help and version run without a display; playing needs one.
-bool NeedsNoWindow(int argc, char* argv[]) {
+bool HasOption(int argc, char* argv[], std::initializer_list<std::string_view> prefixes) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg.starts_with("--screenshot") || arg == "--help" || arg == "-h" || arg == "--version" || arg == "-v") {
-            return true;
+        for (std::string_view prefix : prefixes) {
+            if (arg.starts_with(prefix)) return true;
         }
     }
     return false;
+}
+
+// Export and import of the save need no window system at all.
+bool IsSaveCommand(int argc, char* argv[]) { return HasOption(argc, argv, {"--export-save", "--import-save"}); }
+
+// Captures, help, version and the save commands run without a display; playing needs one.
+bool NeedsNoWindow(int argc, char* argv[]) {
+    return IsSaveCommand(argc, argv) || HasOption(argc, argv, {"--screenshot", "--help", "-h", "--version", "-v"});
+}
+
+// Without a GPU render node, OpenGL on Linux can only be Mesa's software rasterizer. Qt Quick's own software
+// renderer then draws the same window for a fraction of the CPU and memory: it repaints only what changed and
+// loads no shader compiler. The particles of the auto-fight need OpenGL; the overlay has its own glow without.
+bool OpenGlIsSoftwareOnly() {
+#ifdef Q_OS_LINUX
+    if (qEnvironmentVariableIsSet("LIBGL_ALWAYS_SOFTWARE")) return true;
+    return QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+#else
+    return false;
+#endif
 }
 
 QString DefaultContentDir() {
@@ -51,13 +74,19 @@ int main(int argc, char* argv[]) {
         return kNoDisplayExitCode;
     }
     if (noDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen")) {
+    // A backend chosen in the environment is kept.
+    const bool backendChosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen") ||
+        (!backendChosen && OpenGlIsSoftwareOnly())) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("brackwyn"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brackwyn RPG"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(BRACKWYN_VERSION));
+    const bool saveCommand = IsSaveCommand(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (saveCommand) app = std::make_unique<QCoreApplication>(argc, argv);
+    else app = std::make_unique<QGuiApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("brackwyn"));
+    if (!saveCommand) QGuiApplication::setApplicationDisplayName(QStringLiteral("Brackwyn RPG"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRACKWYN_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Brackwyn RPG, a role-playing game."));
@@ -74,8 +103,8 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("Write a PNG of the settled window to FILE and quit."),
                                   QStringLiteral("FILE"));
     QCommandLineOption screen(QStringLiteral("screen"),
-                              QStringLiteral("With --screenshot: open MENU first (start, monsters, fight, quests, eq, "
-                                             "shop, blacksmith, settings, shaman, info)."),
+                              QStringLiteral("Open MENU first (start, monsters, fight, quests, eq, shop, blacksmith, "
+                                             "settings, shaman, info); with --screenshot, capture it."),
                               QStringLiteral("MENU"));
     QCommandLineOption dismissTerms(QStringLiteral("accept-terms"),
                                     QStringLiteral("Accept the terms of service at start (for captures)."));
@@ -87,14 +116,36 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("Print \"first frame\" once the window is first drawn, then quit "
                                                  "(for timing start-up)."));
     QCommandLineOption visitScreens(QStringLiteral("visit-screens"),
-                                    QStringLiteral("Open every menu in turn, then quit (for measuring memory)."));
+                                    QStringLiteral("Open every screen, popup, the auto-fight overlay and the mini-game in "
+                                                   "turn, printing each tap's time to the first frame that "
+                                                   "moves, then quit (for measuring)."));
     QCommandLineOption autoplay(QStringLiteral("autoplay"),
                                 QStringLiteral("Test option: a scripted player seeded with SEED plays auto-fights, "
                                                "the shop, the equipment, the blacksmith and the ruins."),
                                 QStringLiteral("SEED"));
+    QCommandLineOption exportSave(QStringLiteral("export-save"),
+                                  QStringLiteral("Write the whole save of the data dir to FILE, to carry to another "
+                                                 "machine, and quit."),
+                                  QStringLiteral("FILE"));
+    QCommandLineOption importSave(QStringLiteral("import-save"),
+                                  QStringLiteral("Replace the save of the data dir by the exported save in FILE (the "
+                                                 "current one is kept as a backup) and quit."),
+                                  QStringLiteral("FILE"));
     parser.addOptions({dataDir, servicesDir, contentDir, screenshot, screen, dismissTerms, language, firstFrame,
-                       visitScreens, autoplay});
-    parser.process(app);
+                       visitScreens, autoplay, exportSave, importSave});
+    parser.process(*app);
+
+    if (saveCommand) {
+        const SaveCommandFolders folders{parser.value(dataDir).toStdString(), parser.value(contentDir).toStdString()};
+        if (parser.isSet(exportSave) && parser.isSet(importSave)) {
+            std::fprintf(stderr, "brackwyn: give either --export-save or --import-save, not both.\n");
+            return 1;
+        }
+        if (parser.isSet(exportSave)) {
+            return ExportSaveCommand(folders, parser.value(exportSave).toStdString(), std::cout, std::cerr);
+        }
+        return ImportSaveCommand(folders, parser.value(importSave).toStdString(), std::cout, std::cerr);
+    }
 
     HostOptions options{parser.value(dataDir),    parser.value(servicesDir), parser.value(contentDir),
                         parser.value(screenshot), parser.value(screen),      parser.isSet(dismissTerms),

@@ -1,15 +1,25 @@
-// Makes a data folder for the idle measurement: a player who has accepted the
-// terms and spent all energy just now, so the energy clock visibly refills for
-// the whole minute measured. Usage: brackwyn_idle_player DIR [--sound-off]
+// Makes a data folder for the idle measurements: a player who has accepted the
+// terms and, unless told otherwise, spent all energy just now, so the energy
+// clock visibly refills for the whole minute measured.
+// Usage: brackwyn_idle_player DIR [--sound-off] [--energy-full]
 #include <cstring>
 #include <iostream>
 
 #include "host/common/LocalClock.h"
 #include "host/headless/HeadlessHost.h"
 
+namespace {
+bool HasOption(int argc, char* argv[], const char* option) {
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0) return true;
+    }
+    return false;
+}
+}
+
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::cerr << "usage: brackwyn_idle_player DIR [--sound-off]\n";
+        std::cerr << "usage: brackwyn_idle_player DIR [--sound-off] [--energy-full]\n";
         return 2;
     }
     HeadlessOptions options;
@@ -21,8 +31,9 @@ int main(int argc, char* argv[]) {
     Scene& scene = host.scene();
     scene.statsController.AcceptTOS(true);
     host.StartGame();
-    scene.statsController.SetEnergy(0);
-    if (argc > 2 && std::strcmp(argv[2], "--sound-off") == 0) scene.settingsController.ToggleSound(false);
+    StatsController& stats = scene.statsController;
+    stats.SetEnergy(HasOption(argc, argv, "--energy-full") ? stats.maxEnergy : 0);
+    if (HasOption(argc, argv, "--sound-off")) scene.settingsController.ToggleSound(false);
     scene.Quit();
     return 0;
 }

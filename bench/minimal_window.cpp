@@ -1,14 +1,26 @@
-// The floor for start-up: a Qt Quick window of the game's size with one text
-// item, built the same way as the game (compiled QML module), that prints
-// "first frame" once drawn and quits.
+// The floors for the whole-process figures, built the same way as the game
+// (compiled QML module):
+//   brackwyn_minimal_window                    a Qt Quick window of the game's size with one text item; prints
+//                                              "first frame" once drawn and quits (the start-up floor)
+//   brackwyn_minimal_window --idle BACKGROUND  the game's full-window background (an SVG file) with one label
+//                                              ticking four times a second, until killed (the idle floor)
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickWindow>
+#include <QUrl>
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
+    if (argc == 3 && std::string_view(argv[1]) == "--idle") {
+        engine.rootContext()->setContextProperty(QStringLiteral("backgroundFile"),
+                                                 QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2])));
+        engine.load(QUrl(QStringLiteral("qrc:/BrackwynBenchMinimal/IdleFloorWindow.qml")));
+        return engine.rootObjects().isEmpty() ? 1 : QGuiApplication::exec();
+    }
     engine.load(QUrl(QStringLiteral("qrc:/BrackwynBenchMinimal/MinimalWindow.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());

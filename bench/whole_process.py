@@ -1,12 +1,25 @@
 #!/usr/bin/env python3
-"""Whole-process figures of the game window: start-up beside a minimal Qt Quick
-window, idle CPU on the start screen, and peak memory after every screen.
+"""Whole-process figures of the game window, each printed beside its floor from the same run.
 
-Usage: whole_process.py BUILD_DIR [--runs N] [--idle-seconds S]
-Every run is offscreen with the software Quick backend and a fresh data dir.
+  start-up     first frame of the game beside a minimal Qt Quick window, paired runs, pinned to one core
+  idle         CPU on three screens while energy refills, side by side with a bare window that has the
+               same full-window background and ticks one label four times a second; and truly idle
+               (energy full, sound off)
+  autoplay     CPU of the scripted player (auto-fights, shop, equipment, blacksmith, ruins)
+  tour         peak memory after every screen, popup, the auto-fight overlay and the mini-game, and each
+               tap's time to the first frame that moves
+  music        whether the game's music really played (fails when a sound server is running and it did not)
+
+Usage: whole_process.py BUILD_DIR [--runs N] [--idle-seconds S] [--autoplay-minutes M] [--offscreen] [--display N]
+In a visible window under a virtual X display (Xvfb) with the default backend where Xvfb is installed;
+offscreen with the software backend otherwise, or with --offscreen. --autoplay-minutes also samples the
+memory of a long autoplay and prints its growth.
 """
 import argparse
+import contextlib
 import os
+import re
+import shutil
 import signal
 import statistics
 import subprocess
@@ -15,17 +28,68 @@ import tempfile
 import time
 
 STARTUP_GOAL_RATIO = 1.5
-IDLE_GOAL_CPU_PER_WALL = 0.02
+IDLE_GOAL_RATIO = 1.5
+TRULY_IDLE_GOAL_CPU = 0.002
+AUTOPLAY_GOAL_CPU = 1.0
 MEMORY_GOAL_MB = 150
-IDLE_SETTLE_SECONDS = 5
+MEMORY_DRIFT_GOAL = 0.05
+TAP_GOAL_MS = 100
+SETTLE_SECONDS = 5
+AUTOPLAY_SECONDS = 60
+MEMORY_SAMPLE_SECONDS = 30
+MEMORY_WARM_UP_SECONDS = 60
+IDLE_SCREENS = ["start", "monsters", "settings"]
 FIRST_FRAME_LINE = "first frame"
+TAP_LINE = re.compile(r"tap to first movement, (.+): ([0-9.]+) ms")
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+HERE = os.path.dirname(os.path.abspath(__file__))
+BACKGROUND = os.path.join(HERE, "..", "content", "pictures", "backgrounds", "start.svg")
 
 
-def environment():
-    env = dict(os.environ)
-    env.update({"QT_QPA_PLATFORM": "offscreen", "QT_QUICK_BACKEND": "software"})
-    return env
+def opengl_is_software_only():
+    """The game's own rule: without a GPU render node it draws with Qt Quick's software renderer."""
+    return "LIBGL_ALWAYS_SOFTWARE" in os.environ or not any(
+        name.startswith("renderD") for name in (os.listdir("/dev/dri") if os.path.isdir("/dev/dri") else []))
+
+
+class Display:
+    """Where the windows go: a virtual X display, or offscreen. The game and the floors run on the same
+    renderer: env for the game, floor_env for the floors."""
+
+    def __init__(self, offscreen, number=None):
+        self.server = None
+        self.env = dict(os.environ)
+        self.floor_env = self.env
+        if offscreen or shutil.which("Xvfb") is None:
+            self.name = "offscreen, software backend"
+            self.env.update({"QT_QPA_PLATFORM": "offscreen", "QT_QUICK_BACKEND": "software"})
+            return
+        if number is None:
+            number = next(n for n in range(90, 200) if not os.path.exists(f"/tmp/.X{n}-lock"))
+        # A display already running under that number is shared, not started again.
+        if not os.path.exists(f"/tmp/.X{number}-lock"):
+            self.server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1280x24"],
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1)
+        for variable in ("QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "WAYLAND_DISPLAY"):
+            self.env.pop(variable, None)
+        self.env["DISPLAY"] = f":{number}"
+        self.floor_env = dict(self.env)
+        if opengl_is_software_only():
+            self.floor_env["QT_QUICK_BACKEND"] = "software"
+            renderer = "Qt Quick's software renderer (OpenGL here is software only)"
+        else:
+            renderer = "the default backend"
+        self.name = f"visible window on virtual display :{number}, {renderer}"
+
+    def close(self):
+        if self.server:
+            self.server.terminate()
+            self.server.wait()
+
+
+def pinned(command, cpus):
+    return (["taskset", "-c", cpus] if cpus and shutil.which("taskset") else []) + command
 
 
 def game_command(build, data_dir, *options):
@@ -33,10 +97,20 @@ def game_command(build, data_dir, *options):
             "--services-dir", os.path.join(data_dir, "services"), *options]
 
 
-def seconds_to_first_frame(command):
+def floor_command(build, *options):
+    return [os.path.join(build, "bench", "brackwyn_minimal_window"), *options]
+
+
+def spread(values, scale=1.0, unit=""):
+    ordered = sorted(v * scale for v in values)
+    quartiles = statistics.quantiles(ordered, n=4) if len(ordered) > 1 else ordered * 3
+    return (f"median {statistics.median(ordered):.3f}{unit}, quartiles {quartiles[0]:.3f}-{quartiles[2]:.3f}, "
+            f"range {ordered[0]:.3f}-{ordered[-1]:.3f}")
+
+
+def seconds_to_first_frame(command, env):
     start = time.perf_counter()
-    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                               env=environment(), text=True)
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
     # readline, not iteration: iterating a pipe reads ahead and would wait for the exit.
     while line := process.stdout.readline():
         if line.strip() == FIRST_FRAME_LINE:
@@ -47,18 +121,26 @@ def seconds_to_first_frame(command):
     sys.exit(f"no first frame from {' '.join(command)} (exit {process.returncode})")
 
 
-def startup(build, runs):
-    minimal = os.path.join(build, "bench", "brackwyn_minimal_window")
-    game_times, minimal_times = [], []
-    # Interleaved, so both see the same machine load.
-    for _ in range(runs):
-        with tempfile.TemporaryDirectory() as data_dir:
-            game_times.append(seconds_to_first_frame(game_command(build, data_dir, "--first-frame")))
-        minimal_times.append(seconds_to_first_frame([minimal]))
-    game, floor = statistics.median(game_times), statistics.median(minimal_times)
-    print(f"start-up to first frame, median of {runs}: game {game * 1000:.1f} ms, "
-          f"minimal Qt Quick window {floor * 1000:.1f} ms, "
-          f"ratio {game / floor:.2f} (goal <= {STARTUP_GOAL_RATIO})")
+def idle_player(build, data_dir, *options):
+    subprocess.run([os.path.join(build, "bench", "brackwyn_idle_player"), data_dir, *options], check=True)
+
+
+def startup(build, display, runs, cpus):
+    game_times, floor_times = [], []
+    with tempfile.TemporaryDirectory() as data_dir:
+        # A returning player: the terms accepted, energy refilling.
+        idle_player(build, data_dir)
+        # Interleaved, so both see the same machine load.
+        for _ in range(runs):
+            game_times.append(seconds_to_first_frame(
+                pinned(game_command(build, data_dir, "--first-frame"), cpus), display.env))
+            floor_times.append(seconds_to_first_frame(pinned(floor_command(build), cpus), display.floor_env))
+    ratios = [g / f for g, f in zip(game_times, floor_times)]
+    where = f"pinned to CPU {cpus}" if cpus else "unpinned"
+    print(f"start-up to first frame, {runs} paired runs, {where}:")
+    print(f"  game                    {spread(game_times, 1000, ' ms')}")
+    print(f"  floor (minimal window)  {spread(floor_times, 1000, ' ms')}")
+    print(f"  ratio game/floor        {spread(ratios)} (goal <= {STARTUP_GOAL_RATIO})")
 
 
 def cpu_seconds(pid):
@@ -68,47 +150,158 @@ def cpu_seconds(pid):
     return (user + system) / CLOCK_TICKS
 
 
-def idle(build, seconds, *player_options):
-    """CPU of the whole process (music included) on the start screen while the
-    energy clock refills a player who has just spent it all."""
+def resident_mb(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def cpu_per_wall(processes, seconds):
+    """CPU seconds per wall second of every process over the same interval."""
+    before = {name: cpu_seconds(p.pid) for name, p in processes.items()}
+    wall_before = time.perf_counter()
+    time.sleep(seconds)
+    wall = time.perf_counter() - wall_before
+    return {name: (cpu_seconds(p.pid) - before[name]) / wall for name, p in processes.items()}
+
+
+def stop(process):
+    process.send_signal(signal.SIGTERM)
+    process.wait()
+
+
+def music_check(pid, log_path, audio_expected):
+    """Whether the game's music stream is playing on the sound server."""
+    with open(log_path) as log:
+        said = " ".join(line.strip() for line in log if "music" in line)
+    if not audio_expected:
+        return f"no sound server on this machine, music off as expected ({said or 'the game said nothing'})"
+    streams = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True).stdout
+    for stream in streams.split("\n\n"):
+        if f'application.process.id = "{pid}"' in stream and "Corked: no" in stream:
+            return "playing (an uncorked stream of the game on the sound server)"
+    sys.exit(f"FAIL: a sound server is running but the game's music was not playing ({said or 'no stream'})")
+
+
+def audio_server_running():
+    return shutil.which("pactl") is not None and subprocess.run(
+        ["pactl", "info"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+
+def idle(build, display, seconds, cpus):
+    """Three screens while energy refills, sound on, beside the idle floor; all at once, so all see the same load."""
+    audio_expected = audio_server_running()
+    with contextlib.ExitStack() as stack:
+        processes, logs = {}, {}
+        processes["floor"] = subprocess.Popen(pinned(floor_command(build, "--idle", BACKGROUND), cpus),
+                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                              env=display.floor_env)
+        for screen in IDLE_SCREENS:
+            data_dir = stack.enter_context(tempfile.TemporaryDirectory())
+            idle_player(build, data_dir)
+            logs[screen] = os.path.join(data_dir, "stderr.log")
+            with open(logs[screen], "w") as log:
+                processes[screen] = subprocess.Popen(
+                    pinned(game_command(build, data_dir, "--screen", screen), cpus),
+                    stdout=subprocess.DEVNULL, stderr=log, env=display.env)
+        time.sleep(SETTLE_SECONDS)
+        used = cpu_per_wall(processes, seconds)
+        music = music_check(processes["start"].pid, logs["start"], audio_expected)
+        for process in processes.values():
+            stop(process)
+    floor = used["floor"]
+    print(f"idle while energy refills, sound on, over {seconds:.0f} s, side by side:")
+    print(f"  floor (background + label 4x/s)  {floor:.4f} core")
+    for screen in IDLE_SCREENS:
+        print(f"  game on {screen:<10}              {used[screen]:.4f} core, "
+              f"ratio {used[screen] / floor:.2f} (goal <= {IDLE_GOAL_RATIO})")
+    print(f"music: {music}")
+
+
+def truly_idle(build, display, seconds, cpus):
     with tempfile.TemporaryDirectory() as data_dir:
-        subprocess.run([os.path.join(build, "bench", "brackwyn_idle_player"), data_dir, *player_options], check=True)
-        process = subprocess.Popen(game_command(build, data_dir), stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, env=environment())
-        time.sleep(IDLE_SETTLE_SECONDS)
-        cpu_before, wall_before = cpu_seconds(process.pid), time.perf_counter()
-        time.sleep(seconds)
-        cpu_after, wall_after = cpu_seconds(process.pid), time.perf_counter()
-        process.send_signal(signal.SIGTERM)
-        process.wait()
-    used = (cpu_after - cpu_before) / (wall_after - wall_before)
-    sound = "sound off" if player_options else "sound on"
-    print(f"idle on the start screen, energy refilling, {sound}, over {seconds:.0f} s: "
-          f"{used:.4f} CPU s per wall s (goal <= {IDLE_GOAL_CPU_PER_WALL})")
+        idle_player(build, data_dir, "--sound-off", "--energy-full")
+        process = subprocess.Popen(pinned(game_command(build, data_dir), cpus), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, env=display.env)
+        time.sleep(SETTLE_SECONDS)
+        used = cpu_per_wall({"game": process}, seconds)["game"]
+        stop(process)
+    print(f"truly idle (energy full, sound off) on the start screen over {seconds:.0f} s: {used:.4f} core "
+          f"(goal <= {TRULY_IDLE_GOAL_CPU})")
 
 
-def peak_memory(build):
+def autoplay(build, display, seconds, cpus, minutes):
+    with tempfile.TemporaryDirectory() as data_dir:
+        process = subprocess.Popen(pinned(game_command(build, data_dir, "--autoplay", "1"), cpus),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=display.env)
+        time.sleep(SETTLE_SECONDS)
+        used = cpu_per_wall({"game": process}, seconds)["game"]
+        print(f"autoplay (auto-fights, shop, equipment, blacksmith, ruins) over {seconds:.0f} s: {used:.3f} core "
+              f"(auto-fight goal <= {AUTOPLAY_GOAL_CPU})")
+        if minutes > 0:
+            memory_growth(process, minutes)
+        stop(process)
+
+
+def memory_growth(process, minutes):
+    time.sleep(max(0, MEMORY_WARM_UP_SECONDS - AUTOPLAY_SECONDS - SETTLE_SECONDS))
+    samples = []
+    end = time.monotonic() + minutes * 60
+    while time.monotonic() < end:
+        samples.append(resident_mb(process.pid))
+        time.sleep(MEMORY_SAMPLE_SECONDS)
+    samples.append(resident_mb(process.pid))
+    change = samples[-1] / samples[0] - 1
+    print(f"autoplay memory over {minutes:.0f} min after a minute's warm-up: {samples[0]:.1f} MB -> "
+          f"{samples[-1]:.1f} MB ({change:+.1%}, goal within +-{MEMORY_DRIFT_GOAL:.0%}), "
+          f"lowest {min(samples):.1f}, highest {max(samples):.1f}")
+
+
+def tour(build, display):
+    """The --visit-screens tour; the memory after each tap shows which screen costs what."""
+    taps = []
     with tempfile.TemporaryDirectory() as data_dir:
         process = subprocess.Popen(game_command(build, data_dir, "--accept-terms", "--visit-screens"),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=environment())
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=display.env, text=True)
+        finished = False
+        while line := process.stdout.readline():
+            if found := TAP_LINE.search(line):
+                taps.append((found.group(1), float(found.group(2)), resident_mb(process.pid)))
+            finished = finished or line.strip() == "visited every screen"
         _, status, usage = os.wait4(process.pid, 0)
-        process.returncode = os.waitstatus_to_exitcode(status)
-    if process.returncode != 0:
-        sys.exit(f"--visit-screens failed (exit {process.returncode})")
-    print(f"peak resident memory after every screen: {usage.ru_maxrss / 1024:.1f} MB (goal <= {MEMORY_GOAL_MB})")
+    if os.waitstatus_to_exitcode(status) != 0 or not finished:
+        sys.exit(f"--visit-screens failed (exit {os.waitstatus_to_exitcode(status)})")
+    print(f"peak resident memory after every screen, popup, the overlay and the mini-game: "
+          f"{usage.ru_maxrss / 1024:.1f} MB (goal <= {MEMORY_GOAL_MB})")
+    print(f"tap to first movement (goal <= {TAP_GOAL_MS} ms), {spread([ms for _, ms, _ in taps], 1, ' ms')}:")
+    for name, ms, resident in taps:
+        over = "  OVER THE GOAL" if ms > TAP_GOAL_MS else ""
+        print(f"  {name:<20} {ms:8.1f} ms   resident then {resident:6.1f} MB{over}")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
-    parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--runs", type=int, default=30)
     parser.add_argument("--idle-seconds", type=float, default=60)
+    parser.add_argument("--startup-cpus", default="0", help="CPUs for the start-up runs (taskset list; '' for all)")
+    parser.add_argument("--cpus", default="", help="CPUs for the other measurements (taskset list)")
+    parser.add_argument("--autoplay-minutes", type=float, default=0)
+    parser.add_argument("--offscreen", action="store_true")
+    parser.add_argument("--display", type=int, help="X display number for Xvfb (default: the first free from :90)")
     args = parser.parse_args()
-    print(f"machine: {os.cpu_count()} cores")
-    startup(args.build, args.runs)
-    peak_memory(args.build)
-    idle(args.build, args.idle_seconds)
-    idle(args.build, args.idle_seconds, "--sound-off")
+    display = Display(args.offscreen, args.display)
+    try:
+        print(f"machine: {os.cpu_count()} cores, load {os.getloadavg()[0]:.1f}; {display.name}")
+        startup(args.build, display, args.runs, args.startup_cpus)
+        tour(args.build, display)
+        idle(args.build, display, args.idle_seconds, args.cpus)
+        truly_idle(args.build, display, args.idle_seconds, args.cpus)
+        autoplay(args.build, display, AUTOPLAY_SECONDS, args.cpus, args.autoplay_minutes)
+    finally:
+        display.close()
 
 
 if __name__ == "__main__":

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "activities/ShamanController.h"
 #include "combat/FightController.h"
 #include "core/GameMath.h"
 #include "core/StatsController.h"
@@ -93,13 +92,13 @@ void AutoFightController::FromShaman() {
 
 bool AutoFightController::Heal() {
     StatsController& stats = n_.statsController;
-    ShamanController& shaman = n_.shamanController;
+    Healer& healer = n_.healer;
     if (stats.GetHealType()) {
-        if (stats.GetEnergy() < shaman.GetEnergyCost()) return false;
-        shaman.RecoverForEnergy();
+        if (stats.GetEnergy() < healer.GetEnergyCost()) return false;
+        healer.RecoverForEnergy();
         return true;
     }
-    if (stats.GetGold() < shaman.GetGoldCost()) return false;
-    shaman.RecoverForGold();
+    if (stats.GetGold() < healer.GetGoldCost()) return false;
+    healer.RecoverForGold();
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/Healer.h"
 #include "combat/Monsters.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Control.h"
@@ -15,7 +16,6 @@
 
 class FightController;
 class MenuController;
-class ShamanController;
 class StatsController;
 
 class AutoFightController {
@@ -30,7 +30,7 @@ public:
         MenuController& menuController;
         FightController& fightController;
         StatsController& statsController;
-        ShamanController& shamanController;
+        Healer& healer;
         Monsters& monsters;
         PhraseTable& phrases;
         AnalyticsClient& analytics;

@@ -159,7 +159,7 @@ void FightController::Win(const Fight& fight, const Payouts& payouts, std::int32
     n_.experienceController.GiveExperiencePoints(payouts.winExperience);
     n_.statsController.AddGold(payouts.winGold);
     // After the level-up refill, so a new level still costs this battle's damage.
-    n_.statsController.addHp(-fight.damageTaken);
+    n_.statsController.AddHp(-fight.damageTaken);
     SetSummary(Phrase("WIN_FIGHT", {GameManager::ChangeNumber(payouts.winExperience),
                                     GameManager::ChangeNumber(payouts.winGold)}),
                kWin);
@@ -181,7 +181,7 @@ void FightController::Lose(const Fight& fight, const Payouts& payouts, std::int3
 void FightController::Draw(const Fight& fight, std::int32_t playerLevel) {
     LogFight("draw", 0, 0, fight.turns, playerLevel);
     s_.autoBtn.SetInteractive(true);
-    n_.statsController.addHp(-fight.damageTaken);
+    n_.statsController.AddHp(-fight.damageTaken);
     SetSummary(Phrase("DRAW_FIGHT", {static_cast<std::int64_t>(maxTurns)}), kDraw);
 }
 

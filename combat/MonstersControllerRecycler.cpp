@@ -69,7 +69,7 @@ void MonstersControllerRecycler::BindRow(Control& row, int index) {
 void MonstersControllerRecycler::OnMonsterTapped(std::int32_t index) {
     StatsController& stats = n_.statsController;
     if (stats.GetEnergy() < FightController::kFightEnergy) {
-        n_.menuController.ShowInfoPopup(kNoEnergyText);
+        n_.messages.ShowInfoPopup(kNoEnergyText);
         return;
     }
     if (stats.GetHp() >= kMinimumHealth) {

@@ -11,6 +11,7 @@
 #include "combat/MonsterButtonController.h"
 #include "combat/MonsterPortraits.h"
 #include "combat/Monsters.h"
+#include "core/PlayerMessages.h"
 #include "platform/PhraseTable.h"
 #include "platform/RecyclingList.h"
 
@@ -26,6 +27,7 @@ public:
     using RowTemplate = std::function<std::unique_ptr<MonsterButtonController>(const std::string& name)>;
     struct Neighbours {
         MenuController& menuController;
+        PlayerMessages& messages;
         StatsController& statsController;
         FightController& fightController;
         Monsters& monsters;
@@ -43,7 +45,7 @@ public:
     // The first of the catalogue's monsters whose level is closest to the player's.
     std::int32_t NearestToPlayer();
 
-    int ItemCount() override { return static_cast<int>(monsterList.size()); }
+    int ItemCount() const override { return static_cast<int>(monsterList.size()); }
     std::unique_ptr<Control> CreateRow(const std::string& name) override { return monsterRowTemplate_(name); }
     void BindRow(Control& row, int index) override;
     void OnMonsterTapped(std::int32_t index);

@@ -51,19 +51,19 @@ void ExperienceController::GiveExperiencePoints(std::int64_t amount) {
     if (gameManager_ != nullptr) gameManager_->RefreshStats();
 }
 
-std::int64_t ExperienceController::GetExperienceTowardsLevel() { return stats_.GetExp(); }
+std::int64_t ExperienceController::GetExperienceTowardsLevel() const { return stats_.GetExp(); }
 
-std::int64_t ExperienceController::GetNextLevelExperience() { return RequirementOf(stats_.GetLevel()); }
+std::int64_t ExperienceController::GetNextLevelExperience() const { return RequirementOf(stats_.GetLevel()); }
 
-std::int64_t ExperienceController::GetExperienceToNextLevel() {
+std::int64_t ExperienceController::GetExperienceToNextLevel() const {
     const std::int32_t level = stats_.GetLevel();
     if (level >= kMaximumLevel) return 0;
     return SubtractSaturated(RequirementOf(level), stats_.GetExp());
 }
 
-std::int64_t ExperienceController::GetCurrentLevel() { return stats_.GetLevel(); }
+std::int64_t ExperienceController::GetCurrentLevel() const { return stats_.GetLevel(); }
 
-std::int64_t ExperienceController::GetTotalExperience() {
+std::int64_t ExperienceController::GetTotalExperience() const {
     const std::int32_t levels = std::clamp(stats_.GetLevel(), 0, kMaximumLevel);
     return AddSaturated(prefixSums_[static_cast<std::size_t>(levels)], stats_.GetExp());
 }

@@ -24,11 +24,11 @@ public:
     const float TableStagger = kTableStagger;
 
     void GiveExperiencePoints(std::int64_t amount);
-    std::int64_t GetExperienceTowardsLevel();
-    std::int64_t GetNextLevelExperience();
-    std::int64_t GetExperienceToNextLevel();
-    std::int64_t GetCurrentLevel();
-    std::int64_t GetTotalExperience();
+    std::int64_t GetExperienceTowardsLevel() const;
+    std::int64_t GetNextLevelExperience() const;
+    std::int64_t GetExperienceToNextLevel() const;
+    std::int64_t GetCurrentLevel() const;
+    std::int64_t GetTotalExperience() const;
 
     // Requirement of a level; 0 outside 1..2999 (the table's last entry is never used).
     std::int64_t RequirementOf(std::int32_t level) const;

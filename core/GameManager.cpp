@@ -5,12 +5,9 @@
 
 #include "core/ExperienceController.h"
 #include "core/GameMath.h"
-#include "platform/PhraseFormat.h"
+#include "core/PlayerMessages.h"
 #include "core/StatsController.h"
-#include "items/Items.h"
-#include "online/PlayGamesSignIn.h"
-#include "ui/MenuController.h"
-#include "ui/SettingsController.h"
+#include "platform/PhraseFormat.h"
 
 namespace {
 constexpr const char* kLastTime = "LastTime";
@@ -39,6 +36,7 @@ GameManager::GameManager(const Platform& platform, std::vector<std::string> audi
 GameManager::~GameManager() {
     p_.scheduler.Cancel(frameStep_);
     p_.scheduler.Cancel(energyClock_);
+    p_.scheduler.Cancel(storeSync_);
 }
 
 void GameManager::Create(const Neighbours& neighbours) {
@@ -54,15 +52,15 @@ void GameManager::Start() {
     p_.app.SetTargetFrameRate(kTargetFrameRate);
     energyReg = kEnergyPerSecond;
     OfflineRegeneration();
-    n_.items->LoadInventory();
-    n_.items->LoadEquippedInventory();
+    if (n_.loadInventories) n_.loadInventories();
+    storeSync_ = p_.scheduler.Repeat(kStoreSyncSeconds, kStoreSyncSeconds, [this] { p_.store.Sync(); });
     RecoverEnergy();
     energyClock_ = p_.scheduler.Repeat(kEnergyClockFirstTick, 1.0 / energyReg, [this] { RecoverEnergy(); });
     if (!n_.statsController->CheckTOS()) {
-        n_.menuController->ShowTOSPopup();
+        n_.messages->ShowTOSPopup();
         n_.statsController->SetEnergy(n_.statsController->maxEnergy);
     }
-    n_.settingsController->InitSound();
+    if (n_.initSound) n_.initSound();
     p_.analytics.CheckReadiness([this](AnalyticsReadiness readiness) {
         if (readiness == AnalyticsReadiness::Available) {
             analyticsReady = true;
@@ -71,6 +69,31 @@ void GameManager::Start() {
     });
     SignInGoogleGames(true);
     p_.scheduler.After(kDailyRewardDelay, [this] { CheckDayRewards(); });
+    TellAboutSetAsideFiles();
+}
+
+void GameManager::TellAboutSetAsideFiles() {
+    std::vector<std::string> names = n_.setAsideFiles ? n_.setAsideFiles() : std::vector<std::string>{};
+    if (auto store = p_.store.DamagedCopy()) names.insert(names.begin(), *store);
+    if (names.empty()) return;
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    n_.messages->ShowInfoPopup(FormatPhrase(p_.phrases.Text("DATA_SET_ASIDE"), {list}));
+}
+
+void GameManager::WarnWhenSavesFail() {
+    SaveProblem problem = n_.journal != nullptr ? n_.journal->Problem() : SaveProblem::None;
+    if (problem == SaveProblem::None) problem = p_.store.Problem();
+    if (problem == SaveProblem::None) {
+        warnedOfProblem_ = false;
+        return;
+    }
+    if (warnedOfProblem_) return;
+    warnedOfProblem_ = true;
+    const char* key = problem == SaveProblem::DiskFull   ? "SAVE_FAILED_DISK_FULL"
+                      : problem == SaveProblem::ReadOnly ? "SAVE_FAILED_READ_ONLY"
+                                                         : "SAVE_FAILED";
+    n_.messages->ShowInfoPopup(p_.phrases.Text(key));
 }
 
 void GameManager::RecoverEnergy() {
@@ -88,8 +111,9 @@ void GameManager::RefreshStats() {
     maxEnergy = stats.maxEnergy;
     const std::int64_t towards = n_.experienceController->GetExperienceTowardsLevel();
     const std::int64_t next = n_.experienceController->GetNextLevelExperience();
-    n_.menuController->UpdateBars(currentLevel, towards, next, currentHp, maxHp, currentEnergy, maxEnergy, energyReg,
-                                  currentGold);
+    n_.messages->UpdateBars(currentLevel, towards, next, currentHp, maxHp, currentEnergy, maxEnergy, energyReg,
+                            currentGold);
+    WarnWhenSavesFail();
 }
 
 void GameManager::OfflineRegeneration() {
@@ -111,27 +135,39 @@ void GameManager::PlayMusic() {
 }
 
 void GameManager::Update() {
-    if (p_.backKey.WasPressedThisFrame()) n_.menuController->BackPressed(false);
-    if (p_.swipeManager.IsSwipingRight()) n_.menuController->BackPressed(true);
+    if (p_.backKey.WasPressedThisFrame()) BackPressed(false);
+    if (p_.swipeManager.IsSwipingRight()) BackPressed(true);
     if (!p_.music.IsPlaying()) PlayMusic();
 }
 
 void GameManager::AcceptTOS() {
     n_.statsController->AcceptTOS(true);
-    n_.menuController->HideTOSPopup();
+    n_.messages->HideTOSPopup();
 }
 
 void GameManager::ResetAll() {
+    if (beforeReset_ && !beforeReset_()) {
+        n_.messages->ShowInfoPopup(p_.phrases.Text("SAVE_BACKUP_FAILED"));
+        return;
+    }
     p_.store.DeleteAll();
-    p_.files.Delete(kBackpackFile);
-    p_.files.Delete(kEquippedFile);
+    (void)p_.files.Delete(kBackpackFile);
+    (void)p_.files.Delete(kEquippedFile);
 }
 
 void GameManager::ExitGame() { p_.app.Quit(); }
 
-void GameManager::OnApplicationPause() { WriteLastTime(); }
+void GameManager::OnApplicationPause() {
+    WriteLastTime();
+    p_.store.Sync();
+}
+
 void GameManager::OnApplicationResume() { OfflineRegeneration(); }
-void GameManager::OnApplicationQuit() { WriteLastTime(); }
+
+void GameManager::OnApplicationQuit() {
+    WriteLastTime();
+    p_.store.Sync();
+}
 
 void GameManager::WriteLastTime() { prefs_.WriteText(kLastTime, FormatDateTime(p_.clock.Now())); }
 
@@ -163,12 +199,16 @@ void GameManager::RewardDay(std::int32_t streak) {
     n_.experienceController->GiveExperiencePoints(experience);
     n_.statsController->AddGold(gold);
     p_.sounds.Play(SoundEffect::Coins);
-    n_.menuController->ShowInfoPopup(
+    n_.messages->ShowInfoPopup(
         FormatPhrase(p_.phrases.Text("DAILY_REWARD"), {static_cast<std::int64_t>(streak), gold, experience}));
 }
 
-void GameManager::SignInGoogleGames(bool silient) {
-    if (n_.playGamesSignIn != nullptr) n_.playGamesSignIn->SignInGoogleGames(silient);
+void GameManager::SignInGoogleGames(bool silent) {
+    if (n_.signIn) n_.signIn(silent);
+}
+
+void GameManager::BackPressed(bool swipe) {
+    if (n_.backPressed) n_.backPressed(swipe);
 }
 
 std::string GameManager::ChangeNumber(std::int64_t amount) {

@@ -3,10 +3,12 @@
 // earned while away, the pause and quit time stamps, the music playlist and
 // the back input; also the daily reward, the compact numbers and sign-in.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/ProtectedPreferences.h"
+#include "core/SaveJournal.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/AppServices.h"
 #include "platform/Clock.h"
@@ -18,12 +20,9 @@
 #include "platform/PhraseTable.h"
 #include "platform/Scheduler.h"
 
-class MenuController;
-class Items;
+class PlayerMessages;
 class StatsController;
-class SettingsController;
 class ExperienceController;
-class PlayGamesSignIn;
 
 class GameManager {
 public:
@@ -31,6 +30,8 @@ public:
     static constexpr double kEnergyClockFirstTick = 1.0;
     static constexpr double kDailyRewardDelay = 3.0;
     static constexpr int kTargetFrameRate = 60;
+    // A commit survives a killed process at once and a power loss after the next sync.
+    static constexpr double kStoreSyncSeconds = 2.0;
     static constexpr const char* kBackpackFile = "Inventory.dat";
     static constexpr const char* kEquippedFile = "InventoryEquipped.dat";
 
@@ -49,12 +50,19 @@ public:
         SwipeManager& swipeManager;
     };
     struct Neighbours {
-        MenuController* menuController = nullptr;
-        Items* items = nullptr;
+        PlayerMessages* messages = nullptr;
         StatsController* statsController = nullptr;
-        SettingsController* settingsController = nullptr;
         ExperienceController* experienceController = nullptr;
-        PlayGamesSignIn* playGamesSignIn = nullptr;
+        // Tells whether the game's saves are failing.
+        SaveJournal* journal = nullptr;
+        // Work of later subsystems that the driver only sequences; the scene
+        // wires it, and an unwired step does nothing.
+        std::function<void()> loadInventories;
+        // The names damaged files were kept under while loading.
+        std::function<std::vector<std::string>()> setAsideFiles;
+        std::function<void()> initSound;
+        std::function<void(bool silent)> signIn;
+        std::function<void(bool swipe)> backPressed;
     };
 
     GameManager(const Platform& platform, std::vector<std::string> audioClips);
@@ -68,10 +76,12 @@ public:
     void OfflineRegeneration();
     void PlayMusic();
     void AcceptTOS();
+    // Erases the save, but only once the hook (a backup of it) has succeeded.
     void ResetAll();
+    void BeforeReset(std::function<bool()> hook) { beforeReset_ = std::move(hook); }
     void ExitGame();
     void CheckDayRewards();
-    void SignInGoogleGames(bool silient);
+    void SignInGoogleGames(bool silent);
 
     void OnApplicationPause();
     void OnApplicationResume();
@@ -92,8 +102,12 @@ public:
 
 private:
     void Update();
+    void BackPressed(bool swipe);
     void WriteLastTime();
     void RewardDay(std::int32_t streak);
+    void TellAboutSetAsideFiles();
+    // Once per spell of failing writes, until one succeeds again.
+    void WarnWhenSavesFail();
 
     Platform p_;
     ProtectedPreferences prefs_;
@@ -101,4 +115,7 @@ private:
     Neighbours n_;
     TaskHandle frameStep_ = kNoTask;
     TaskHandle energyClock_ = kNoTask;
+    TaskHandle storeSync_ = kNoTask;
+    bool warnedOfProblem_ = false;
+    std::function<bool()> beforeReset_;
 };

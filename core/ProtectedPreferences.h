@@ -15,28 +15,28 @@ class ProtectedPreferences {
 public:
     explicit ProtectedPreferences(PreferenceStore& store) : store_(store) {}
 
-    std::optional<std::string> ReadText(const std::string& name);
+    std::optional<std::string> ReadText(const std::string& name) const;
     void WriteText(const std::string& name, const std::string& text);
 
-    std::int32_t ReadInt32(const std::string& name, std::int32_t defaultValue);
-    std::int64_t ReadInt64(const std::string& name, std::int64_t defaultValue);
-    std::string ReadString(const std::string& name, const std::string& defaultValue);
+    std::int32_t ReadInt32(const std::string& name, std::int32_t defaultValue) const;
+    std::int64_t ReadInt64(const std::string& name, std::int64_t defaultValue) const;
+    std::string ReadString(const std::string& name, const std::string& defaultValue) const;
     void WriteInt32(const std::string& name, std::int32_t value) { WriteText(name, std::to_string(value)); }
     void WriteInt64(const std::string& name, std::int64_t value) { WriteText(name, std::to_string(value)); }
     // A date and time that does not parse counts as missing.
-    std::optional<LocalDateTime> ReadDateTime(const std::string& name);
+    std::optional<LocalDateTime> ReadDateTime(const std::string& name) const;
 
-    std::int32_t ReadPlainInt(const std::string& name, std::int32_t defaultValue);
+    std::int32_t ReadPlainInt(const std::string& name, std::int32_t defaultValue) const;
     void WritePlainInt(const std::string& name, std::int32_t value);
 
     PreferenceStore& Store() { return store_; }
 
 private:
     // The digest of a name never changes; a component reads the same few names over and over.
-    const std::string& KeyOf(const std::string& name);
+    const std::string& KeyOf(const std::string& name) const;
 
     PreferenceStore& store_;
-    std::unordered_map<std::string, std::string> keys_;
+    mutable std::unordered_map<std::string, std::string> keys_;
 };
 
 std::optional<std::int32_t> ParseInt32(const std::string& text);

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "core/GameMath.h"
+#include "core/PlayerMessages.h"
 #include "platform/PhraseTable.h"
-#include "ui/MenuController.h"
 
 namespace {
 namespace Keys {
@@ -20,7 +20,7 @@ constexpr const char* kDefence = "Defence";
 constexpr const char* kFights = "StatsFights";
 constexpr const char* kRuins = "StatsRuins";
 constexpr const char* kTasksCompleted = "TasksCompleted";
-constexpr const char* kTasksInitiaded = "TasksInitiaded";
+constexpr const char* kTasksInitiated = "TasksInitiaded";
 constexpr const char* kTaskMonster = "CurrentTaskMonster";
 constexpr const char* kTaskMonstersCount = "CurrentTaskMonstersCount";
 constexpr const char* kTaskKills = "CurrentTaskKills";
@@ -64,7 +64,7 @@ void StatsController::Start() {
     if (n_.healInput != nullptr) n_.healInput->SetTextWithoutNotify(std::to_string(GetAutoHealValue()));
 }
 
-std::int32_t StatsController::GetLevel() { return prefs_.ReadInt32(Keys::kLevel, Defaults::kLevel); }
+std::int32_t StatsController::GetLevel() const { return prefs_.ReadInt32(Keys::kLevel, Defaults::kLevel); }
 
 void StatsController::SetLevel(std::int32_t value) {
     prefs_.WriteInt32(Keys::kLevel, value);
@@ -74,21 +74,21 @@ void StatsController::SetLevel(std::int32_t value) {
 void StatsController::AddLevel(std::int32_t value) {
     const std::int32_t level = SaturatingAdd32(GetLevel(), value);
     prefs_.WriteInt32(Keys::kLevel, level);
-    if (std::find(kMilestones.begin(), kMilestones.end(), level) != kMilestones.end() && n_.menuController) {
-        n_.menuController->ShowInfoPopup(phrases_.Text("LEVEL_" + std::to_string(level)));
+    if (std::find(kMilestones.begin(), kMilestones.end(), level) != kMilestones.end() && n_.messages) {
+        n_.messages->ShowInfoPopup(phrases_.Text("LEVEL_" + std::to_string(level)));
     }
 }
 
-std::int64_t StatsController::GetExp() { return prefs_.ReadInt64(Keys::kExperience, 0); }
+std::int64_t StatsController::GetExp() const { return prefs_.ReadInt64(Keys::kExperience, 0); }
 void StatsController::SetExp(std::int64_t value) { prefs_.WriteInt64(Keys::kExperience, value); }
 
 void StatsController::AddExp(std::int64_t value) {
     prefs_.WriteInt64(Keys::kExperience, std::max<std::int64_t>(AddSaturated(GetExp(), value), 0));
 }
 
-std::int64_t StatsController::GetHp() { return prefs_.ReadInt64(Keys::kHealth, Defaults::kHealth); }
+std::int64_t StatsController::GetHp() const { return prefs_.ReadInt64(Keys::kHealth, Defaults::kHealth); }
 void StatsController::SetHp(std::int64_t value) { prefs_.WriteInt64(Keys::kHealth, value); }
-void StatsController::addHp(std::int64_t value) { prefs_.WriteInt64(Keys::kHealth, AddSaturated(GetHp(), value)); }
+void StatsController::AddHp(std::int64_t value) { prefs_.WriteInt64(Keys::kHealth, AddSaturated(GetHp(), value)); }
 
 std::int64_t StatsController::MaxHpForLevel(std::int32_t level) {
     const float factor = level >= kFullHealthFactorLevel ? 1.0f : kLowLevelHealthFactor;
@@ -102,32 +102,32 @@ std::int64_t StatsController::MaxHpForLevel(std::int32_t level) {
     return RoundDouble(static_cast<double>(v));
 }
 
-std::int64_t StatsController::GetMaxHp() { return MaxHpForLevel(GetLevel()); }
+std::int64_t StatsController::GetMaxHp() const { return MaxHpForLevel(GetLevel()); }
 
-std::int32_t StatsController::GetEnergy() { return prefs_.ReadInt32(Keys::kEnergy, 0); }
+std::int32_t StatsController::GetEnergy() const { return prefs_.ReadInt32(Keys::kEnergy, 0); }
 void StatsController::SetEnergy(std::int32_t value) { prefs_.WriteInt32(Keys::kEnergy, value); }
 
 void StatsController::AddEnergy(std::int32_t value) {
     prefs_.WriteInt32(Keys::kEnergy, std::min(SaturatingAdd32(GetEnergy(), value), maxEnergy));
 }
 
-std::int64_t StatsController::GetGold() { return prefs_.ReadInt64(Keys::kGold, Defaults::kGold); }
+std::int64_t StatsController::GetGold() const { return prefs_.ReadInt64(Keys::kGold, Defaults::kGold); }
 void StatsController::SetGold(std::int64_t value) { prefs_.WriteInt64(Keys::kGold, value); }
 
 void StatsController::AddGold(std::int64_t value) {
     prefs_.WriteInt64(Keys::kGold, std::max<std::int64_t>(AddSaturated(GetGold(), value), 0));
 }
 
-std::int32_t StatsController::GetAttack() {
+std::int32_t StatsController::GetAttack() const {
     const std::int64_t total = static_cast<std::int64_t>(kAttackPerLevel) * GetLevel() + prefs_.ReadInt32(Keys::kAttack, 0);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
                                                                std::numeric_limits<std::int32_t>::max()));
 }
 void StatsController::SetAttack(std::int32_t value) { prefs_.WriteInt32(Keys::kAttack, value); }
-std::int32_t StatsController::GetDefence() { return prefs_.ReadInt32(Keys::kDefence, 0); }
+std::int32_t StatsController::GetDefence() const { return prefs_.ReadInt32(Keys::kDefence, 0); }
 void StatsController::SetDefence(std::int32_t value) { prefs_.WriteInt32(Keys::kDefence, value); }
 
-std::int32_t StatsController::GetFights() { return prefs_.ReadInt32(Keys::kFights, 0); }
+std::int32_t StatsController::GetFights() const { return prefs_.ReadInt32(Keys::kFights, 0); }
 void StatsController::SetFights(std::int32_t value) { prefs_.WriteInt32(Keys::kFights, value); }
 
 void StatsController::AddFight() {
@@ -136,7 +136,7 @@ void StatsController::AddFight() {
     ReportScore(fights, ids_.leaderboard_total_fights);
 }
 
-std::int32_t StatsController::GetRuinsDiscovered() { return prefs_.ReadInt32(Keys::kRuins, 0); }
+std::int32_t StatsController::GetRuinsDiscovered() const { return prefs_.ReadInt32(Keys::kRuins, 0); }
 void StatsController::SetRuinsDiscovered(std::int32_t value) { prefs_.WriteInt32(Keys::kRuins, value); }
 
 void StatsController::AddRuinDiscovered() {
@@ -145,7 +145,7 @@ void StatsController::AddRuinDiscovered() {
     ReportScore(ruins, ids_.leaderboard_total_ruins_discovered);
 }
 
-std::int32_t StatsController::GetTasksCompleted() { return prefs_.ReadInt32(Keys::kTasksCompleted, 0); }
+std::int32_t StatsController::GetTasksCompleted() const { return prefs_.ReadInt32(Keys::kTasksCompleted, 0); }
 void StatsController::SetTasksCompleted(std::int32_t value) { prefs_.WriteInt32(Keys::kTasksCompleted, value); }
 
 void StatsController::AddTaskCompleted() {
@@ -154,22 +154,22 @@ void StatsController::AddTaskCompleted() {
     ReportScore(tasks, ids_.leaderboard_total_tasks_completed);
 }
 
-std::int32_t StatsController::TasksInitiaded() { return prefs_.ReadInt32(Keys::kTasksInitiaded, 0); }
-void StatsController::SetTasksInitiaded() { prefs_.WriteInt32(Keys::kTasksInitiaded, 1); }
+std::int32_t StatsController::TasksInitiated() const { return prefs_.ReadInt32(Keys::kTasksInitiated, 0); }
+void StatsController::SetTasksInitiated() { prefs_.WriteInt32(Keys::kTasksInitiated, 1); }
 
-std::string StatsController::GetCurrentTaskMonster() {
+std::string StatsController::GetCurrentTaskMonster() const {
     return prefs_.ReadString(Keys::kTaskMonster, Defaults::kTaskMonster);
 }
 void StatsController::SetCurrentTaskMonster(const std::string& name) { prefs_.WriteText(Keys::kTaskMonster, name); }
 
-std::int32_t StatsController::GetCurrentTaskMonstersCount() {
+std::int32_t StatsController::GetCurrentTaskMonstersCount() const {
     return prefs_.ReadInt32(Keys::kTaskMonstersCount, Defaults::kTaskMonstersCount);
 }
 void StatsController::SetCurrentTaskMonstersCount(std::int32_t value) {
     prefs_.WriteInt32(Keys::kTaskMonstersCount, value);
 }
 
-std::int32_t StatsController::GetCurrentTaskKills() { return prefs_.ReadInt32(Keys::kTaskKills, 0); }
+std::int32_t StatsController::GetCurrentTaskKills() const { return prefs_.ReadInt32(Keys::kTaskKills, 0); }
 void StatsController::SetCurrentTaskKills(std::int32_t value) { prefs_.WriteInt32(Keys::kTaskKills, value); }
 
 void StatsController::AddCurrentTaskKill() {
@@ -179,18 +179,18 @@ void StatsController::AddCurrentTaskKill() {
 
 void StatsController::ResetTaskKills() { prefs_.WriteInt32(Keys::kTaskKills, 0); }
 
-std::string StatsController::GetCurrentTaskItem() { return prefs_.ReadString(Keys::kTaskItem, Defaults::kTaskItem); }
+std::string StatsController::GetCurrentTaskItem() const { return prefs_.ReadString(Keys::kTaskItem, Defaults::kTaskItem); }
 void StatsController::SetCurrentTaskItem(const std::string& name) { prefs_.WriteText(Keys::kTaskItem, name); }
 
-std::int32_t StatsController::GetCurrentTaskItemLevel() {
+std::int32_t StatsController::GetCurrentTaskItemLevel() const {
     return prefs_.ReadInt32(Keys::kTaskItemLevel, Defaults::kTaskItemLevel);
 }
 void StatsController::SetCurrentTaskItemLevel(std::int32_t value) { prefs_.WriteInt32(Keys::kTaskItemLevel, value); }
 
-bool StatsController::CheckTOS() { return prefs_.ReadInt32(Keys::kTos, 0) == 1; }
+bool StatsController::CheckTOS() const { return prefs_.ReadInt32(Keys::kTos, 0) == 1; }
 void StatsController::AcceptTOS(bool active) { prefs_.WriteInt32(Keys::kTos, active ? 1 : 0); }
 
-bool StatsController::GetHealType() { return prefs_.ReadPlainInt(Keys::kHealType, 0) == 1; }
+bool StatsController::GetHealType() const { return prefs_.ReadPlainInt(Keys::kHealType, 0) == 1; }
 
 void StatsController::ToggleHealType(bool status) {
     prefs_.WritePlainInt(Keys::kHealType, status ? 1 : 0);
@@ -198,7 +198,7 @@ void StatsController::ToggleHealType(bool status) {
     analytics_.LogEvent("toggle_heal_type", {{"type", std::string(status ? "energy" : "gold")}});
 }
 
-std::int32_t StatsController::GetAutoHealValue() { return prefs_.ReadPlainInt(Keys::kAutoHeal, Defaults::kAutoHeal); }
+std::int32_t StatsController::GetAutoHealValue() const { return prefs_.ReadPlainInt(Keys::kAutoHeal, Defaults::kAutoHeal); }
 
 void StatsController::ChangeAutoHealValue(const std::string& text) {
     auto parsed = ParseInt32(text);
@@ -216,7 +216,7 @@ void StatsController::ShowHealType(bool energy) {
     if (n_.healTypeEnergy != nullptr) n_.healTypeEnergy->SetShown(energy);
 }
 
-void StatsController::PlayGamesUpgradeAchievment() {
+void StatsController::PlayGamesUpgradeAchievement() {
     services_.ReportProgress(ids_.achievement_upgrade_item, kFullProgress);
 }
 

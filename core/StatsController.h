@@ -5,18 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GPGSIds.h"
 #include "core/ProtectedPreferences.h"
-#include "online/GPGSIds.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Control.h"
 #include "platform/GameServicesClient.h"
 
-class GameManager;
-class MenuController;
-class InfoController;
-class Items;
-class ExperienceController;
 class PhraseTable;
+class PlayerMessages;
 
 class StatsController {
 public:
@@ -26,12 +22,7 @@ public:
     static constexpr std::int32_t kAutoHealMax = 100;
 
     struct Neighbours {
-        GameManager* gameManager = nullptr;
-        MenuController* menuController = nullptr;
-        InfoController* infoController = nullptr;
-        Items* items = nullptr;
-        ExperienceController* exp = nullptr;
-        Button* dialogPopupBtn = nullptr;
+        PlayerMessages* messages = nullptr;
         Control* healTypeGold = nullptr;
         Control* healTypeEnergy = nullptr;
         TextInput* healInput = nullptr;
@@ -46,58 +37,58 @@ public:
     const std::int32_t hpMultiplier = kHpMultiplier;
     const std::int32_t maxEnergy = kMaxEnergy;
 
-    std::int32_t GetLevel();
+    std::int32_t GetLevel() const;
     void SetLevel(std::int32_t value);
     void AddLevel(std::int32_t value);
-    std::int64_t GetExp();
+    std::int64_t GetExp() const;
     void SetExp(std::int64_t value);
     void AddExp(std::int64_t value);
-    std::int64_t GetHp();
+    std::int64_t GetHp() const;
     void SetHp(std::int64_t value);
-    void addHp(std::int64_t value);
-    std::int64_t GetMaxHp();
-    std::int32_t GetEnergy();
+    void AddHp(std::int64_t value);
+    std::int64_t GetMaxHp() const;
+    std::int32_t GetEnergy() const;
     void SetEnergy(std::int32_t value);
     void AddEnergy(std::int32_t value);
-    std::int64_t GetGold();
+    std::int64_t GetGold() const;
     void SetGold(std::int64_t value);
     void AddGold(std::int64_t value);
-    std::int32_t GetAttack();
+    std::int32_t GetAttack() const;
     void SetAttack(std::int32_t value);
-    std::int32_t GetDefence();
+    std::int32_t GetDefence() const;
     void SetDefence(std::int32_t value);
-    std::int32_t GetFights();
+    std::int32_t GetFights() const;
     void SetFights(std::int32_t value);
     void AddFight();
-    std::int32_t GetRuinsDiscovered();
+    std::int32_t GetRuinsDiscovered() const;
     void SetRuinsDiscovered(std::int32_t value);
     void AddRuinDiscovered();
-    std::int32_t GetTasksCompleted();
+    std::int32_t GetTasksCompleted() const;
     void SetTasksCompleted(std::int32_t value);
     void AddTaskCompleted();
-    std::int32_t TasksInitiaded();
-    void SetTasksInitiaded();
-    std::string GetCurrentTaskMonster();
+    std::int32_t TasksInitiated() const;
+    void SetTasksInitiated();
+    std::string GetCurrentTaskMonster() const;
     void SetCurrentTaskMonster(const std::string& name);
-    std::int32_t GetCurrentTaskMonstersCount();
+    std::int32_t GetCurrentTaskMonstersCount() const;
     void SetCurrentTaskMonstersCount(std::int32_t value);
-    std::int32_t GetCurrentTaskKills();
+    std::int32_t GetCurrentTaskKills() const;
     void SetCurrentTaskKills(std::int32_t value);
     void AddCurrentTaskKill();
     void ResetTaskKills();
-    std::string GetCurrentTaskItem();
+    std::string GetCurrentTaskItem() const;
     void SetCurrentTaskItem(const std::string& name);
-    std::int32_t GetCurrentTaskItemLevel();
+    std::int32_t GetCurrentTaskItemLevel() const;
     void SetCurrentTaskItemLevel(std::int32_t value);
-    bool CheckTOS();
+    bool CheckTOS() const;
     void AcceptTOS(bool active);
-    bool GetHealType();
+    bool GetHealType() const;
     void ToggleHealType(bool status);
-    std::int32_t GetAutoHealValue();
+    std::int32_t GetAutoHealValue() const;
     void ChangeAutoHealValue(const std::string& text);
 
-    bool isAuthenticated() { return services_.IsAuthenticated(); }
-    void PlayGamesUpgradeAchievment();
+    bool isAuthenticated() const { return services_.IsAuthenticated(); }
+    void PlayGamesUpgradeAchievement();
 
     // Computed from a level, without reading the store.
     static std::int64_t MaxHpForLevel(std::int32_t level);

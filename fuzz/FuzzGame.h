@@ -1,6 +1,7 @@
 #pragma once
 // The whole game scene on an in-memory SQLite store and in-memory files, so a
 // fuzz input runs through the real components without touching the disk.
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,8 +13,8 @@
 
 class MemoryDataFiles : public DataFiles {
 public:
-    bool Exists(const std::string& name) override { return files.count(name) > 0; }
-    std::optional<std::string> Read(const std::string& name) override {
+    bool Exists(const std::string& name) const override { return files.count(name) > 0; }
+    std::optional<std::string> Read(const std::string& name) const override {
         auto found = files.find(name);
         if (found == files.end()) return std::nullopt;
         return found->second;
@@ -22,22 +23,28 @@ public:
         files[name] = content;
         return true;
     }
-    void Delete(const std::string& name) override { files.erase(name); }
-    void MoveAside(const std::string& name, const std::string& newName) override {
+    bool Delete(const std::string& name) override {
+        files.erase(name);
+        return true;
+    }
+    std::optional<std::string> SetAside(const std::string& name) override {
         auto found = files.find(name);
-        if (found == files.end()) return;
-        std::string content = std::move(found->second);
-        files.erase(found);
-        files[newName] = std::move(content);
+        if (found == files.end()) return std::nullopt;
+        const std::string aside = name + ".damaged-" + std::to_string(++setAside);
+        files[aside] = std::move(found->second);
+        files.erase(name);
+        return aside;
     }
 
     std::map<std::string, std::string> files;
+    int setAside = 0;
 };
 
 class FuzzGame {
 public:
     static constexpr double kPastDailyReward = 4.0;
-    static constexpr double kScreenSettles = 0.6;
+    // Quick screen switches finish their zero-length slides, and popups settle, in the next frames.
+    static constexpr int kQuickSwitchFrames = 2;
 
     FuzzGame() : content_(HeadlessHost::ProjectContent()) {
         std::string error;
@@ -45,16 +52,6 @@ public:
     }
     ~FuzzGame() { scene_.reset(); }
 
-    // Forgets every stored value and file, and the scene with them.
-    void Wipe() {
-        scene_.reset();
-        scheduler = Scheduler{};
-        store->DeleteAll();
-        files.files.clear();
-        analytics.events.clear();
-        services.scores.clear();
-        services.progress.clear();
-    }
     void Boot() {
         scene_.reset();
         HostServices host{*store, files, clock, random, scheduler, music, sounds, app, analytics, services, backKey, swipe};
@@ -65,8 +62,8 @@ public:
         scene_->Start();
         Advance(kPastDailyReward);
     }
-    void Advance(double seconds) {
-        const auto frames = static_cast<long>(seconds / Scheduler::kFrameSeconds);
+    void Advance(double seconds) { RunFrames(static_cast<long>(seconds / Scheduler::kFrameSeconds)); }
+    void RunFrames(long frames) {
         for (long i = 0; i < frames; ++i) {
             clock.Advance(Scheduler::kFrameSeconds);
             scheduler.RunFrame();
@@ -74,10 +71,11 @@ public:
             swipe.EndFrame();
         }
     }
-    void VisitEveryScreen() {
-        for (const char* menu : {"monsters", "quests", "eq", "shop", "blacksmith", "shaman", "settings", "info"}) {
-            scene_->menuController.GoToMenu(menu);
-            Advance(kScreenSettles);
+    // Each screen shown and refreshed once, without the slides, so an input costs frames, not seconds.
+    void ShowQuickly(std::initializer_list<const char*> menus) {
+        for (const char* menu : menus) {
+            scene_->menuController.GoToMenu(menu, false, true);
+            RunFrames(kQuickSwitchFrames);
         }
     }
     bool Tap(const std::string& path) {
@@ -85,6 +83,27 @@ public:
         if (button == nullptr || !button->IsOpen() || !button->IsInteractive()) return false;
         button->Click();
         return true;
+    }
+    // Called before an input returns: memory that an input takes and keeps has libFuzzer search the whole heap
+    // for a leak after it, which costs more than the input.
+    void ForgetRecords() {
+        analytics.events.clear();
+        services.scores.clear();
+        services.progress.clear();
+    }
+    // Back to the state of a first run for the next input, keeping the scene: no stored value, no file, no
+    // popup, both item lists empty.
+    void ForgetPlayer() {
+        files.files.clear();
+        const std::string noItems = scene_->items.LoadInventoryToString();
+        scene_->items.LoadInventoryFromString(noItems);
+        scene_->items.LoadEquippedInventoryFromString(noItems);
+        files.files.clear();
+        store->DeleteAll();
+        ForgetRecords();
+        scene_->menuController.HideInfoPopup();
+        scene_->menuController.HideDialogPopup();
+        scene_->menuController.HideTOSPopup();
     }
     Scene& scene() { return *scene_; }
 

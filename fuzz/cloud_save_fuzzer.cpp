@@ -48,8 +48,8 @@ void Evaluate(const std::string& text, bool forced) {
     scene.menuController.HideDialogPopup();
     if (forced) scene.online->cloudSave.LoadCloudData(text);
     else scene.online->cloudSave.LoadCloudDataSilent(text);
-    game.Advance(FuzzGame::kScreenSettles);
-    if (game.Tap(kRestoreBtn)) game.Advance(FuzzGame::kScreenSettles);
+    game.RunFrames(FuzzGame::kQuickSwitchFrames);
+    if (game.Tap(kRestoreBtn)) game.RunFrames(FuzzGame::kQuickSwitchFrames);
     scene.gameManager.RefreshStats();
 }
 }
@@ -62,5 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Evaluate(text, true);
     Evaluate(text, false);
+    StartedGame().ForgetRecords();
     return 0;
 }

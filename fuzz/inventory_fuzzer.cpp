@@ -38,10 +38,8 @@ void LoadIntoTheGame(const std::string& scrambled) {
     items.EmptySlots();
     items.RefreshCurrentStats();
     game.scene().gameManager.RefreshStats();
-    for (const char* menu : {"eq", "blacksmith", "shop"}) {
-        game.scene().menuController.GoToMenu(menu);
-        game.Advance(FuzzGame::kScreenSettles);
-    }
+    game.ShowQuickly({"eq", "blacksmith", "shop", "start"});
+    game.ForgetRecords();
 }
 }
 

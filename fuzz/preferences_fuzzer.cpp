@@ -1,6 +1,8 @@
 // Every typed read of the preference store over a real (in-memory) SQLite
-// store filled from the input, then a whole start of the game on those values:
-// offline energy, daily reward, status bars and every screen.
+// store filled from the input, then what a start of the game reads of those
+// values: offline energy, both item lists, the terms, the sound, the daily
+// reward, the status bars and every screen that shows a stored value. One
+// game serves every input; the player is forgotten after each.
 //
 // Input: one stored value a line, "Name kind value", where kind is
 //   r  the value stored as it stands (damaged or foreign text),
@@ -71,11 +73,36 @@ void CheckNumbersReadBack(ProtectedPreferences& prefs, const std::vector<StoredV
         if (auto number = ParseInt64(v.value)) FuzzCheck(prefs.ReadInt64(v.name, 0) == *number);
     }
 }
+
+// The steps of a start that read stored values, in the start's order, on the running scene.
+void StartOnStoredValues(Scene& scene) {
+    scene.gameManager.OfflineRegeneration();
+    scene.items.LoadInventory();
+    scene.items.LoadEquippedInventory();
+    scene.gameManager.RecoverEnergy();
+    if (!scene.statsController.CheckTOS()) {
+        scene.menuController.ShowTOSPopup();
+        scene.statsController.SetEnergy(scene.statsController.maxEnergy);
+    }
+    scene.settingsController.InitSound();
+    scene.gameManager.CheckDayRewards();
+}
+
+FuzzGame& FirstRunGame() {
+    static FuzzGame game;
+    static const bool started = [] {
+        game.Boot();
+        game.Start();
+        game.ForgetPlayer();
+        return true;
+    }();
+    (void)started;
+    return game;
+}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static FuzzGame game;
-    game.Wipe();
+    FuzzGame& game = FirstRunGame();
     const std::vector<StoredValue> values = ParseLines(std::string(reinterpret_cast<const char*>(data), size));
     for (const StoredValue& v : values) Store(*game.store, v);
 
@@ -84,12 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const StoredValue& v : values) ReadEveryWay(prefs, v.name);
     CheckNumbersReadBack(prefs, values);
 
-    game.Boot();
-    game.Start();
+    StartOnStoredValues(game.scene());
     game.scene().gameManager.RefreshStats();
-    game.VisitEveryScreen();
+    // Every screen that shows a stored value; the shop shows the catalogue and the backpack the others show too.
+    game.ShowQuickly({"monsters", "quests", "eq", "blacksmith", "shaman", "settings", "info", "start"});
     game.scene().Pause();
     game.scene().Resume();
     game.scene().Quit();
+    game.ForgetPlayer();
     return 0;
 }

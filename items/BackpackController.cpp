@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/PlayerMessages.h"
 #include "core/StatsController.h"
 #include "items/BsMiniGame.h"
 #include "items/EQStats.h"
@@ -10,7 +11,6 @@
 #include "items/ItemSlot.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
-#include "ui/MenuController.h"
 
 BackpackController::BackpackController(const ItemScreenNeighbours& neighbours, Container& backpackContainer,
                                        CurrentMenu currentMenu, BsMiniGame* bsMiniGame, EQStats* eqStats)
@@ -24,9 +24,9 @@ ItemSlot* BackpackController::SlotAt(std::int32_t position) const {
 void BackpackController::RefreshInventory() {
     const std::vector<ItemRef>& inventory = n_.items.GetInventory();
     if (currentMenu_ == CurrentMenu::BP && eqStats_ != nullptr) eqStats_->RefreshStats();
-    while (backpackContainer_.Count() < static_cast<std::size_t>(maxChilds)) backpackContainer_.Instantiate();
+    while (backpackContainer_.Count() < static_cast<std::size_t>(maxChildren)) backpackContainer_.Instantiate();
 
-    const auto shown = static_cast<std::int32_t>(std::min<std::size_t>(inventory.size(), maxChilds));
+    const auto shown = static_cast<std::int32_t>(std::min<std::size_t>(inventory.size(), maxChildren));
     for (std::int32_t p = 0; p < shown; ++p) {
         ItemSlot* slot = SlotAt(p);
         if (slot == nullptr) continue;
@@ -37,7 +37,7 @@ void BackpackController::RefreshInventory() {
         slot->RemoveAllListeners();
         slot->AddListener([this, p, item] { Tap(p, item); });
     }
-    for (std::int32_t p = shown; p < maxChilds; ++p) {
+    for (std::int32_t p = shown; p < maxChildren; ++p) {
         ItemSlot* slot = SlotAt(p);
         if (slot == nullptr) continue;
         slot->RemoveAllListeners();
@@ -56,21 +56,19 @@ void BackpackController::Tap(std::int32_t tempIndex, ItemRef item) {
 void BackpackController::OfferSale(std::int32_t tempIndex, ItemRef item) {
     const std::int64_t sellPrice = item->price / kSellDivisor;
     const std::string price = GameManager::ChangeNumber(sellPrice);
-    n_.menuController.ShowDialogPopup(
+    n_.messages.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_SELL"),
                      {price, item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
                       GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl), price}),
-        n_.phrases.Text("SELL"));
-    SetDialogAction([this, tempIndex, item, sellPrice] { Sell(tempIndex, item, sellPrice); });
+        n_.phrases.Text("SELL"), [this, tempIndex, item, sellPrice] { Sell(tempIndex, item, sellPrice); });
 }
 
 void BackpackController::OfferEquip(std::int32_t tempIndex, ItemRef item) {
-    n_.menuController.ShowDialogPopup(
+    n_.messages.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_INFO"),
                      {item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
                       GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl)}),
-        n_.phrases.Text("EQUIP"));
-    SetDialogAction([this, tempIndex, item] { Equip(tempIndex, item); });
+        n_.phrases.Text("EQUIP"), [this, tempIndex, item] { Equip(tempIndex, item); });
 }
 
 void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t sellPrice) {
@@ -78,19 +76,22 @@ void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t
     n_.analytics.LogEvent("sell_item", {{AnalyticsNames::kItemIdParameter, item->id},
                                         {AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(item->level)},
                                         {AnalyticsNames::kPriceParameter, sellPrice}});
-    n_.stats.AddGold(sellPrice);
+    {
+        const SaveUnit unit(n_.items.Journal());
+        n_.stats.AddGold(sellPrice);
+        n_.items.SellItem(tempIndex);
+    }
     n_.sounds.Play(SoundEffect::Coins);
-    n_.items.SellItem(tempIndex);
     n_.gameManager.RefreshStats();
     RefreshInventory();
-    n_.menuController.HideDialogPopup();
+    n_.messages.HideDialogPopup();
 }
 
 void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
     if (!StillAt(tempIndex, item)) return;
     if (n_.stats.GetLevel() < item->min_lvl) {
-        n_.menuController.HideDialogPopup();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("LEVEL_TOO_LOW"));
+        n_.messages.HideDialogPopup();
+        n_.messages.ShowInfoPopup(n_.phrases.Text("LEVEL_TOO_LOW"));
         return;
     }
     n_.analytics.LogEvent("equip_item", {{AnalyticsNames::kItemIdParameter, item->id},
@@ -100,7 +101,7 @@ void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
     n_.items.EquipItem(tempIndex);
     RefreshInventory();
     if (equippedController_ != nullptr) equippedController_->RefreshInventory();
-    n_.menuController.HideDialogPopup();
+    n_.messages.HideDialogPopup();
     n_.items.RefreshCurrentStats();
     if (eqStats_ != nullptr) eqStats_->RefreshStats();
 }

@@ -19,14 +19,14 @@ class BackpackController : public UpgradeList {
 public:
     enum class CurrentMenu : std::int32_t { BP = 0, SHOP = 1, BLACKSMITH = 2 };
 
-    static constexpr std::int32_t kMaxChilds = 50;
+    static constexpr std::int32_t kMaxChildren = 50;
     static constexpr std::int64_t kSellDivisor = 4;
 
     BackpackController(const ItemScreenNeighbours& neighbours, Container& backpackContainer, CurrentMenu currentMenu,
                        BsMiniGame* bsMiniGame = nullptr, EQStats* eqStats = nullptr);
     void Wire(EquippedController& equippedController) { equippedController_ = &equippedController; }
 
-    const std::int32_t maxChilds = kMaxChilds;
+    const std::int32_t maxChildren = kMaxChildren;
 
     CurrentMenu currentMenu() const { return currentMenu_; }
     void RefreshInventory() override;

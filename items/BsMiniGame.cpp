@@ -13,8 +13,8 @@ double Triangle(double sweeps) {
 }
 }
 
-BsMiniGame::BsMiniGame(Control& panel, Slider& slider, Picture& line, Scheduler& scheduler)
-    : panel_(panel), slider_(slider), line_(line), scheduler_(scheduler) {}
+BsMiniGame::BsMiniGame(Control& panel, Slider& slider, Picture& line, Slider& target, Scheduler& scheduler)
+    : panel_(panel), slider_(slider), line_(line), target_(target), scheduler_(scheduler) {}
 
 BsMiniGame::~BsMiniGame() { StopSlider(); }
 
@@ -26,6 +26,8 @@ void BsMiniGame::StartMiniGame(std::int32_t index, std::int32_t level, ItemRef i
     percent = static_cast<float>(level) / kLevelScale;
     const float lineY = percent * maxY;
     line_.SetAnchoredPosition({0, lineY});
+    target_.SetRange(slider_.MinValue(), slider_.MaxValue());
+    target_.SetValue(WinThreshold());
     backpackController_ = backpack;
     equippedController_ = equipped;
 

@@ -21,7 +21,8 @@ public:
     // One sweep from the slider's minimum to its maximum; fast enough to need timing, slow enough to be fair.
     static constexpr double kSweepSeconds = 1.2;
 
-    BsMiniGame(Control& panel, Slider& slider, Picture& line, Scheduler& scheduler);
+    // target shows where the slider must stop, on the slider's own scale.
+    BsMiniGame(Control& panel, Slider& slider, Picture& line, Slider& target, Scheduler& scheduler);
     ~BsMiniGame();
     BsMiniGame(const BsMiniGame&) = delete;
     BsMiniGame& operator=(const BsMiniGame&) = delete;
@@ -47,6 +48,7 @@ private:
     Control& panel_;
     Slider& slider_;
     Picture& line_;
+    Slider& target_;
     Scheduler& scheduler_;
     BackpackController* backpackController_ = nullptr;
     EquippedController* equippedController_ = nullptr;

@@ -1,12 +1,12 @@
 #include "items/EquippedController.h"
 
 #include "core/GameManager.h"
+#include "core/PlayerMessages.h"
 #include "items/BackpackController.h"
 #include "items/BsMiniGame.h"
 #include "items/ItemSlot.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
-#include "ui/MenuController.h"
 
 EquippedController::EquippedController(const ItemScreenNeighbours& neighbours, Container& backpackContainer,
                                        BackpackController& backpackController, CurrentMenu currentMenu,
@@ -29,7 +29,11 @@ void EquippedController::RefreshInventory() {
         slot->TurnEmpty(false);
         const std::int32_t k = n_.items.GetEqItemByType(static_cast<ItemType>(i));
         const ItemRef item = k == -1 ? nullptr : equippedItems[static_cast<std::size_t>(k)];
-        slot->SetItemSprite(item ? item->sprite : kPlaceholders[static_cast<std::size_t>(i)]);
+        if (item) {
+            slot->SetItemSprite(item->sprite);
+        } else {
+            slot->ShowPlaceholder(kPlaceholders[static_cast<std::size_t>(i)]);
+        }
         slot->SetLevel(item ? item->level : 0);
         slot->HideLevel(!item);
         slot->RemoveAllListeners();
@@ -45,19 +49,18 @@ void EquippedController::Tap(std::int32_t tempIndex, ItemRef item) {
 }
 
 void EquippedController::OfferUnequip(std::int32_t tempIndex, ItemRef item) {
-    n_.menuController.ShowDialogPopup(
+    n_.messages.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_INFO_UNEQUIP"),
                      {item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
                       GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl)}),
-        n_.phrases.Text("UNEQUIP"));
-    SetDialogAction([this, tempIndex, item] { Unequip(tempIndex, item); });
+        n_.phrases.Text("UNEQUIP"), [this, tempIndex, item] { Unequip(tempIndex, item); });
 }
 
 void EquippedController::Unequip(std::int32_t tempIndex, ItemRef item) {
     if (!StillAt(tempIndex, item)) return;
     if (n_.items.EmptySlots() <= 0) {
-        n_.menuController.HideDialogPopup();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("BACKPACK_FULL"));
+        n_.messages.HideDialogPopup();
+        n_.messages.ShowInfoPopup(n_.phrases.Text("BACKPACK_FULL"));
         return;
     }
     n_.analytics.LogEvent("unequip_item", {{AnalyticsNames::kItemIdParameter, item->id},
@@ -67,7 +70,7 @@ void EquippedController::Unequip(std::int32_t tempIndex, ItemRef item) {
     n_.items.UnequipItem(tempIndex);
     RefreshInventory();
     backpackController_.RefreshInventory();
-    n_.menuController.HideDialogPopup();
+    n_.messages.HideDialogPopup();
     n_.items.RefreshCurrentStats();
 }
 

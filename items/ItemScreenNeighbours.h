@@ -9,17 +9,15 @@
 class Items;
 class StatsController;
 class GameManager;
-class MenuController;
+class PlayerMessages;
 
 struct ItemScreenNeighbours {
     Items& items;
     StatsController& stats;
     GameManager& gameManager;
-    MenuController& menuController;
+    PlayerMessages& messages;
     PhraseTable& phrases;
     AnalyticsClient& analytics;
     Random& random;
     SoundEffects& sounds;
-    // The dialog popup's one action button: each dialog replaces its action.
-    Button& dialogPopupBtn;
 };

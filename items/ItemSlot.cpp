@@ -11,6 +11,22 @@ ItemSlot::ItemSlot(std::string name)
     TurnEmpty(true);
 }
 
+void ItemSlot::SetItemSprite(const std::string& path) {
+    item.SetSprite(kSpriteFolder + path);
+    SetPlaceholder(false);
+}
+
+void ItemSlot::ShowPlaceholder(const std::string& path) {
+    item.SetSprite(kSpriteFolder + path);
+    SetPlaceholder(true);
+}
+
+void ItemSlot::SetPlaceholder(bool placeholder) {
+    if (placeholder_ == placeholder) return;
+    placeholder_ = placeholder;
+    NotifyChanged();
+}
+
 void ItemSlot::TurnEmpty(bool empty) {
     item.SetShown(!empty);
     level.SetShown(!empty);

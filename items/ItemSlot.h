@@ -14,7 +14,10 @@ public:
 
     explicit ItemSlot(std::string name);
 
-    void SetItemSprite(const std::string& path) { item.SetSprite(kSpriteFolder + path); }
+    void SetItemSprite(const std::string& path);
+    // An empty equipment slot shows the picture of what belongs there.
+    void ShowPlaceholder(const std::string& path);
+    bool IsPlaceholder() const { return placeholder_; }
     void SetBackgroundSprite(const std::string& path) { background.SetSprite(kSpriteFolder + path); }
     void SetFrameSprite(const std::string& path) { frame.SetSprite(kSpriteFolder + path); }
     void SetItemColor(Rgba color) { item.SetTint(color); }
@@ -29,4 +32,9 @@ public:
     Picture& frame;
     Picture& item;
     Label& level;
+
+private:
+    void SetPlaceholder(bool placeholder);
+
+    bool placeholder_ = false;
 };

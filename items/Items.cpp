@@ -19,6 +19,13 @@ void InsertAt(List& list, std::int32_t index, Value value) {
     list.insert(list.begin() + index, std::move(value));
 }
 
+std::vector<ItemRef> Copy(const std::vector<ItemRef>& list) {
+    std::vector<ItemRef> copy;
+    copy.reserve(list.size());
+    for (const ItemRef& item : list) copy.push_back(std::make_shared<Item>(*item));
+    return copy;
+}
+
 // The item at a position, or nothing for a position a stale caller kept.
 ItemRef At(const std::vector<ItemRef>& list, std::int32_t index) {
     if (index < 0 || index >= static_cast<std::int32_t>(list.size())) return nullptr;
@@ -26,8 +33,8 @@ ItemRef At(const std::vector<ItemRef>& list, std::int32_t index) {
 }
 }
 
-Items::Items(ItemList itemList, StatsController& stats, DataFiles& files, Random& random)
-    : itemList_(std::move(itemList)), stats_(stats), files_(files), random_(random) {}
+Items::Items(ItemList itemList, StatsController& stats, DataFiles& files, SaveJournal& journal, Random& random)
+    : itemList_(std::move(itemList)), stats_(stats), files_(files), journal_(journal), random_(random) {}
 
 const Item* Items::GetItemById(const std::string& id) const {
     for (const Item& item : itemList_) {
@@ -151,7 +158,7 @@ void Items::UpgradeItem(std::int32_t index, std::int32_t level, std::int32_t att
     if (!item) return;
     Upgrade(*item, level, attack, deff, price);
     SaveInventory();
-    stats_.PlayGamesUpgradeAchievment();
+    stats_.PlayGamesUpgradeAchievement();
 }
 
 void Items::UpgradeItemEq(std::int32_t index, std::int32_t level, std::int32_t attack, std::int32_t deff,
@@ -160,7 +167,7 @@ void Items::UpgradeItemEq(std::int32_t index, std::int32_t level, std::int32_t a
     if (!item) return;
     Upgrade(*item, level, attack, deff, price);
     SaveEquippedInventory();
-    stats_.PlayGamesUpgradeAchievment();
+    stats_.PlayGamesUpgradeAchievement();
 }
 
 void Items::EquipItem(std::int32_t index) {
@@ -189,31 +196,29 @@ void Items::UnequipItem(std::int32_t index) {
 }
 
 void Items::SaveMove() {
-    const std::string backpack = EncryptorDecryptor::Encrypt(InventoryToJson(inventory_));
-    const std::string equipped = EncryptorDecryptor::Encrypt(InventoryToJson(inventoryEquipped_));
-    files_.Write(kMoveJournalFile, Json{{"backpack", backpack}, {"equipped", equipped}}.dump());
-    files_.Write(kBackpackFile, backpack);
-    files_.Write(kEquippedFile, equipped);
+    const SaveUnit unit(journal_);
+    Stage(inventory_, kBackpackFile);
+    Stage(inventoryEquipped_, kEquippedFile);
     RefreshCurrentStats();
-    files_.Delete(kMoveJournalFile);
 }
 
+// A move journal of an earlier version of the game.
 void Items::FinishInterruptedMove() {
     if (!files_.Exists(kMoveJournalFile)) return;
     const auto text = files_.Read(kMoveJournalFile);
-    const auto journal = text ? ParseJson(*text) : std::nullopt;
+    auto journal = text ? ParseJson(*text) : std::nullopt;
     const bool complete = journal && journal->is_object() && (*journal)["backpack"].is_string() &&
                           (*journal)["equipped"].is_string();
     if (complete) {
         const std::string backpack = (*journal)["backpack"];
         const std::string equipped = (*journal)["equipped"];
         // Only a journal whose both lists read back may replace the files.
-        if (ParseScrambled(backpack) && ParseScrambled(equipped)) {
-            files_.Write(kBackpackFile, backpack);
-            files_.Write(kEquippedFile, equipped);
+        if (ParseScrambled(backpack) && ParseScrambled(equipped) &&
+            !(files_.Write(kBackpackFile, backpack) && files_.Write(kEquippedFile, equipped))) {
+            return;
         }
     }
-    files_.Delete(kMoveJournalFile);
+    (void)files_.Delete(kMoveJournalFile);
 }
 
 void Items::RefreshCurrentStats() {
@@ -228,7 +233,23 @@ void Items::RefreshCurrentStats() {
 }
 
 void Items::Save(const std::vector<ItemRef>& list, const char* file) {
-    files_.Write(file, EncryptorDecryptor::Encrypt(InventoryToJson(list)));
+    const SaveUnit unit(journal_);
+    Stage(list, file);
+}
+
+void Items::Stage(const std::vector<ItemRef>& list, const char* file) {
+    journal_.Join(*this);
+    journal_.StageFile(file, EncryptorDecryptor::Encrypt(InventoryToJson(list)));
+}
+
+void Items::UnitEnded(bool applied) {
+    if (applied) {
+        storedInventory_ = Copy(inventory_);
+        storedEquipped_ = Copy(inventoryEquipped_);
+        return;
+    }
+    inventory_ = Copy(storedInventory_);
+    inventoryEquipped_ = Copy(storedEquipped_);
 }
 
 void Items::SaveInventory() { Save(inventory_, kBackpackFile); }
@@ -246,7 +267,7 @@ void Items::Load(std::vector<ItemRef>& list, const char* file) {
     auto parsed = content ? ParseScrambled(*content) : std::nullopt;
     if (!parsed) {
         // Keep the damaged file where the next save cannot overwrite it.
-        files_.MoveAside(file, std::string(file) + kDamagedSuffix);
+        if (auto aside = files_.SetAside(file)) setAside_.push_back(std::move(*aside));
         return;
     }
     list = std::move(*parsed);
@@ -255,28 +276,38 @@ void Items::Load(std::vector<ItemRef>& list, const char* file) {
 void Items::LoadInventory() {
     FinishInterruptedMove();
     Load(inventory_, kBackpackFile);
+    storedInventory_ = Copy(inventory_);
 }
 
 void Items::LoadEquippedInventory() {
     Load(inventoryEquipped_, kEquippedFile);
+    storedEquipped_ = Copy(inventoryEquipped_);
     // A move cut short may have stored the lists without their attack and defence.
     RefreshCurrentStats();
 }
 
-std::string Items::LoadToString(const char* file) {
+std::string Items::LoadToString(const char* file) const {
     if (auto content = files_.Read(file)) return *content;
     return EncryptorDecryptor::Encrypt(InventoryToJson({}));
 }
 
-std::string Items::LoadInventoryToString() { return LoadToString(kBackpackFile); }
-std::string Items::LoadEquippedInventoryToString() { return LoadToString(kEquippedFile); }
+std::string Items::LoadInventoryToString() const { return LoadToString(kBackpackFile); }
+std::string Items::LoadEquippedInventoryToString() const { return LoadToString(kEquippedFile); }
 
 bool Items::LoadFromString(std::vector<ItemRef>& list, const char* file, const std::string& scrambled) {
     // Checked before anything is written: a damaged copy must not replace a good file.
     auto parsed = ParseScrambled(scrambled);
-    if (!parsed || !files_.Write(file, scrambled)) return false;
-    list = std::move(*parsed);
-    return true;
+    if (!parsed) return false;
+    const bool alone = !journal_.InUnit();
+    {
+        const SaveUnit unit(journal_);
+        list = std::move(*parsed);
+        journal_.Join(*this);
+        journal_.StageFile(file, scrambled);
+        // Attack and defence follow the equipped items in the same unit.
+        if (&list == &inventoryEquipped_) RefreshCurrentStats();
+    }
+    return !alone || journal_.LastUnitApplied();
 }
 
 bool Items::LoadInventoryFromString(const std::string& scrambled) {
@@ -284,7 +315,5 @@ bool Items::LoadInventoryFromString(const std::string& scrambled) {
 }
 
 bool Items::LoadEquippedInventoryFromString(const std::string& scrambled) {
-    if (!LoadFromString(inventoryEquipped_, kEquippedFile, scrambled)) return false;
-    RefreshCurrentStats();
-    return true;
+    return LoadFromString(inventoryEquipped_, kEquippedFile, scrambled);
 }

@@ -1,31 +1,33 @@
 #pragma once
 // Owns the item catalogue, the backpack and the equipped set, keeps attack and
 // defence in step with the equipped items, and rewrites a list's scrambled
-// file after every change.
+// file after every change, as a save unit: inside a caller's unit (a buy with
+// its gold) or as one of its own. A unit that fails puts both lists back as
+// they were last stored.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/SaveJournal.h"
 #include "items/Item.h"
 #include "platform/DataFiles.h"
 #include "platform/Random.h"
 
 class StatsController;
 
-class Items {
+class Items : public SaveParticipant {
 public:
     static constexpr std::int32_t kMaxSlots = 50;
     static constexpr std::int32_t kMaxUpgradeLevel = 100;
     static constexpr std::int32_t kRandomItemLevelReach = 10;
     static constexpr const char* kBackpackFile = "Inventory.dat";
     static constexpr const char* kEquippedFile = "InventoryEquipped.dat";
-    static constexpr const char* kDamagedSuffix = ".damaged";
     // Both files of a move between the lists, written first so that a move cut
     // short between its two file writes is finished at the next start.
     static constexpr const char* kMoveJournalFile = "InventoryMove.journal";
 
-    Items(ItemList itemList, StatsController& stats, DataFiles& files, Random& random);
+    Items(ItemList itemList, StatsController& stats, DataFiles& files, SaveJournal& journal, Random& random);
 
     const std::int32_t maxSlots = kMaxSlots;
 
@@ -58,34 +60,47 @@ public:
     void EquipItem(std::int32_t index);
     void UnequipItem(std::int32_t index);
     void RefreshCurrentStats();
+    // The save unit every change of the lists joins (a caller's around gold and items together).
+    SaveJournal& Journal() { return journal_; }
 
     void SaveInventory();
     void SaveEquippedInventory();
     // Also finishes a move between the lists that an earlier run left half written.
     void LoadInventory();
     void LoadEquippedInventory();
-    std::string LoadInventoryToString();
-    std::string LoadEquippedInventoryToString();
-    // False, with the file and the list unchanged, when the text is not an inventory or cannot be stored.
+    std::string LoadInventoryToString() const;
+    std::string LoadEquippedInventoryToString() const;
+    // False, with the file and the list unchanged, when the text is not an inventory or cannot be
+    // stored; inside a caller's unit the unit's end says whether it was stored.
     bool LoadInventoryFromString(const std::string& scrambled);
     bool LoadEquippedInventoryFromString(const std::string& scrambled);
 
     // The list a scrambled inventory text holds; nothing when it is damaged.
     static std::optional<std::vector<ItemRef>> ParseScrambled(const std::string& scrambled);
 
+    void UnitEnded(bool applied) override;
+    // The names damaged files were kept under when the lists were loaded.
+    const std::vector<std::string>& SetAsideFiles() const { return setAside_; }
+
 private:
     void Save(const std::vector<ItemRef>& list, const char* file);
+    void Stage(const std::vector<ItemRef>& list, const char* file);
     void SaveMove();
     void FinishInterruptedMove();
     void Load(std::vector<ItemRef>& list, const char* file);
     bool LoadFromString(std::vector<ItemRef>& list, const char* file, const std::string& scrambled);
-    std::string LoadToString(const char* file);
+    std::string LoadToString(const char* file) const;
     static void Upgrade(Item& item, std::int32_t level, std::int32_t attack, std::int32_t deff, std::int64_t price);
 
     ItemList itemList_;
     StatsController& stats_;
     DataFiles& files_;
+    SaveJournal& journal_;
     Random& random_;
     std::vector<ItemRef> inventory_;
     std::vector<ItemRef> inventoryEquipped_;
+    // Copies of both lists as their files hold them, for a unit that fails.
+    std::vector<ItemRef> storedInventory_;
+    std::vector<ItemRef> storedEquipped_;
+    std::vector<std::string> setAside_;
 };

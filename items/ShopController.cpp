@@ -1,12 +1,12 @@
 #include "items/ShopController.h"
 
 #include "core/GameManager.h"
+#include "core/PlayerMessages.h"
 #include "core/StatsController.h"
 #include "items/BackpackController.h"
 #include "items/ItemSlot.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
-#include "ui/MenuController.h"
 
 ShopController::ShopController(const ItemScreenNeighbours& neighbours, Container& backpackContainer,
                                BackpackController& backpackController)
@@ -29,32 +29,33 @@ void ShopController::RefreshInventory() {
 }
 
 void ShopController::Tap(std::int32_t tempIndex, const Item& shopItem) {
-    n_.menuController.ShowDialogPopup(
+    n_.messages.ShowDialogPopup(
         FormatPhrase(kItemText, {shopItem.name, static_cast<std::int64_t>(shopItem.level),
                                  GameManager::ChangeNumber(shopItem.attack), GameManager::ChangeNumber(shopItem.deff),
                                  static_cast<std::int64_t>(shopItem.min_lvl), GameManager::ChangeNumber(shopItem.price)}),
-        n_.phrases.Text("BUY"));
-    n_.dialogPopupBtn.RemoveAllListeners();
-    n_.dialogPopupBtn.AddListener([this, tempIndex, &shopItem] { Buy(tempIndex, shopItem); });
+        n_.phrases.Text("BUY"), [this, tempIndex, &shopItem] { Buy(tempIndex, shopItem); });
 }
 
 void ShopController::Buy(std::int32_t tempIndex, const Item& shopItem) {
     if (n_.stats.GetGold() < shopItem.price) {
-        n_.menuController.HideDialogPopup();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("DONT_HAVE_ENOUGH_GOLD"));
+        n_.messages.HideDialogPopup();
+        n_.messages.ShowInfoPopup(n_.phrases.Text("DONT_HAVE_ENOUGH_GOLD"));
         return;
     }
     if (n_.items.EmptySlots() <= 0) {
-        n_.menuController.HideDialogPopup();
-        n_.menuController.ShowInfoPopup(n_.phrases.Text("BACKPACK_FULL"));
+        n_.messages.HideDialogPopup();
+        n_.messages.ShowInfoPopup(n_.phrases.Text("BACKPACK_FULL"));
         return;
     }
     n_.analytics.LogEvent("buy_item", {{AnalyticsNames::kItemIdParameter, shopItem.id},
                                        {"player_lvl", static_cast<std::int64_t>(n_.stats.GetLevel())}});
-    n_.stats.AddGold(-shopItem.price);
+    {
+        const SaveUnit unit(n_.items.Journal());
+        n_.stats.AddGold(-shopItem.price);
+        n_.items.BuyItem(tempIndex);
+    }
     n_.sounds.Play(SoundEffect::Coins);
-    n_.items.BuyItem(tempIndex);
     n_.gameManager.RefreshStats();
     backpackController_.RefreshInventory();
-    n_.menuController.HideDialogPopup();
+    n_.messages.HideDialogPopup();
 }

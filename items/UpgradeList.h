@@ -32,7 +32,6 @@ protected:
     virtual void ApplyUpgrade(const UpgradeOffer& offer) = 0;
     virtual void StartRescue(const UpgradeOffer& offer, std::int32_t oldLevel) = 0;
 
-    void SetDialogAction(std::function<void()> action);
     // False when the list changed since the tap's refresh.
     bool StillAt(std::int32_t tempIndex, const ItemRef& item) const;
 

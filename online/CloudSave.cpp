@@ -5,15 +5,17 @@
 
 #include "core/ExperienceController.h"
 #include "core/GameManager.h"
+#include "core/PlayerMessages.h"
 #include "core/StatsController.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
 #include "platform/PhraseTable.h"
 #include "ui/InfoController.h"
-#include "ui/MenuController.h"
 
 namespace {
 constexpr std::int32_t kTaskStarted = 1;
+// A copy made by an older build carries no time.
+constexpr const char* kUnknownTime = "\u2014";
 
 std::int32_t AttackBonusFor(std::int32_t totalAttack, std::int32_t level) {
     const std::int64_t bonus = static_cast<std::int64_t>(totalAttack) -
@@ -27,22 +29,22 @@ CloudSave::CloudSave(const Neighbours& neighbours) : n_(neighbours) {}
 
 CloudSave::~CloudSave() { n_.scheduler.Cancel(loadRoutine_); }
 
-bool CloudSave::isAuthenticated() { return n_.stats.isAuthenticated(); }
+bool CloudSave::isAuthenticated() const { return n_.stats.isAuthenticated(); }
 
 std::vector<std::uint8_t> CloudSave::StringToBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string CloudSave::BytesToString(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
-std::string CloudSave::Phrase(const char* key) { return n_.phrases.Text(key); }
+std::string CloudSave::Phrase(const char* key) const { return n_.phrases.Text(key); }
 
-void CloudSave::Show(const std::string& text) { n_.menuController.ShowInfoPopup(text); }
+void CloudSave::Show(const std::string& text) { n_.messages.ShowInfoPopup(text); }
 
 void CloudSave::AskForSignIn() {
     n_.gameManager.SignInGoogleGames(false);
     Show(Phrase("GOOGLEPLAY_LOGIN_FAILED"));
 }
 
-SaveObject CloudSave::CurrentState() {
+SaveObject CloudSave::CurrentState() const {
     StatsController& s = n_.stats;
     return SaveObject{n_.items.LoadInventoryToString(),
                       n_.items.LoadEquippedInventoryToString(),
@@ -56,12 +58,13 @@ SaveObject CloudSave::CurrentState() {
                       s.GetTasksCompleted(),
                       s.GetAttack(),
                       s.GetDefence(),
-                      s.TasksInitiaded(),
+                      s.TasksInitiated(),
                       s.GetCurrentTaskKills(),
                       s.GetCurrentTaskMonstersCount(),
                       s.GetCurrentTaskMonster(),
                       s.GetCurrentTaskItem(),
-                      s.GetCurrentTaskItemLevel()};
+                      s.GetCurrentTaskItemLevel(),
+                      FormatDateTime(n_.clock.Now())};
 }
 
 void CloudSave::SaveGameToCloud(bool forced) {
@@ -69,23 +72,59 @@ void CloudSave::SaveGameToCloud(bool forced) {
         if (forced) AskForSignIn();
         return;
     }
+    Upload(forced, true);
+}
+
+void CloudSave::Upload(bool forced, bool keepBetterCopy) {
     // Each save carries its own bytes, so a load running meanwhile cannot change what is committed.
     std::vector<std::uint8_t> bytes = StringToBytes(SaveObjectToJson(CurrentState()));
     ++savesInFlight_;
-    n_.services.OpenSavedGame(m_saveFileName, SavedGameDataSource::ReadCacheOrNetwork,
-                              ConflictStrategy::UseLongestPlaytime,
-                              [this, forced, bytes = std::move(bytes)](SavedGameStatus status, SavedGameHandle handle) {
-                                  OnFileOpenToSave(forced, status, handle, bytes);
-                              });
+    n_.services.OpenSavedGame(
+        m_saveFileName, SavedGameDataSource::ReadCacheOrNetwork, ConflictStrategy::UseLongestPlaytime,
+        [this, forced, keepBetterCopy, bytes = std::move(bytes)](SavedGameStatus status, SavedGameHandle handle) {
+            OnFileOpenToSave(forced, keepBetterCopy, status, handle, bytes);
+        });
 }
 
-void CloudSave::OnFileOpenToSave(bool forced, SavedGameStatus status, const SavedGameHandle& handle,
-                                 const std::vector<std::uint8_t>& bytes) {
+void CloudSave::OnFileOpenToSave(bool forced, bool keepBetterCopy, SavedGameStatus status,
+                                 const SavedGameHandle& handle, const std::vector<std::uint8_t>& bytes) {
     if (status != SavedGameStatus::Success) {
         if (forced) Show(kOpenErrorPrefix + std::string(SavedGameStatusName(status)));
         --savesInFlight_;
         return;
     }
+    if (!keepBetterCopy) return Commit(forced, handle, bytes);
+    n_.services.ReadSavedGame(handle, [this, forced, handle, bytes](SavedGameStatus result,
+                                                                    std::optional<std::vector<std::uint8_t>> data) {
+        OnCloudCopyRead(forced, handle, bytes, result, data);
+    });
+}
+
+void CloudSave::OnCloudCopyRead(bool forced, const SavedGameHandle& handle, const std::vector<std::uint8_t>& bytes,
+                                SavedGameStatus status, const std::optional<std::vector<std::uint8_t>>& data) {
+    // A copy that cannot be read cannot be judged, so it is not replaced either.
+    if (status != SavedGameStatus::Success) {
+        if (forced) Show(kSaveErrorPrefix + std::string(SavedGameStatusName(status)));
+        --savesInFlight_;
+        return;
+    }
+    const std::optional<SaveObject> copy = data && !data->empty() ? SaveObjectFromJson(BytesToString(*data))
+                                                                  : std::nullopt;
+    if (!copy || !IsRestorable(*copy) || !IsBetterThanLocal(*copy)) return Commit(forced, handle, bytes);
+    --savesInFlight_;
+    if (forced) AskBeforeReplacing(*copy);
+}
+
+void CloudSave::AskBeforeReplacing(const SaveObject& copy) {
+    n_.messages.ShowDialogPopup(FormatPhrase(Phrase("CLOUD_SAVE_REPLACE"),
+                                             {std::int64_t{copy.level}, std::int64_t{n_.stats.GetLevel()}}),
+                                Phrase("YES"), [this] {
+                                    n_.messages.HideDialogPopup();
+                                    Upload(true, false);
+                                });
+}
+
+void CloudSave::Commit(bool forced, const SavedGameHandle& handle, const std::vector<std::uint8_t>& bytes) {
     n_.services.CommitSavedGame(handle, SavedGameMetadataUpdate{}, bytes,
                                 [this, forced](SavedGameStatus result, SavedGameHandle) { OnGameSave(forced, result); });
 }
@@ -186,27 +225,37 @@ bool CloudSave::IsRestorable(const SaveObject& record) const {
            Items::ParseScrambled(record.backpack).has_value() && Items::ParseScrambled(record.equipped).has_value();
 }
 
-bool CloudSave::IsBetterThanLocal(const SaveObject& record) {
+bool CloudSave::IsBetterThanLocal(const SaveObject& record) const {
     const std::int32_t level = n_.stats.GetLevel();
     if (record.level != level) return record.level > level;
     return record.exp > n_.stats.GetExp() || record.fights > n_.stats.GetFights();
 }
 
 void CloudSave::OfferRestore(const SaveObject& record) {
-    n_.menuController.ShowDialogPopup(
-        FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {static_cast<std::int64_t>(record.level), record.gold}),
-        Phrase("YES"));
-    n_.dialogPopupBtn.RemoveAllListeners();
-    n_.dialogPopupBtn.AddListener([this, record] { Restore(record); });
+    // The player compares the two before the local one is replaced.
+    const std::string details = FormatPhrase(
+        Phrase("CLOUD_COPY_DETAILS"),
+        {std::int64_t{record.level}, FormatGrouped(record.gold), record.savedAt.empty() ? kUnknownTime : record.savedAt,
+         std::int64_t{n_.stats.GetLevel()}, FormatGrouped(n_.stats.GetGold())});
+    n_.messages.ShowDialogPopup(
+        FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {static_cast<std::int64_t>(record.level), record.gold}) + "\n\n" +
+            details,
+        Phrase("YES"), [this, record] { Restore(record); });
 }
 
 void CloudSave::Restore(const SaveObject& r) {
     StatsController& s = n_.stats;
-    n_.items.LoadInventoryFromString(r.backpack);
-    n_.items.LoadEquippedInventoryFromString(r.equipped);
-    // Every restored value lands in one commit: a restore cut short keeps none of them.
+    if (beforeRestore_ && !beforeRestore_()) {
+        n_.messages.HideDialogPopup();
+        Show(Phrase("SAVE_BACKUP_FAILED"));
+        return;
+    }
+    SaveJournal& journal = n_.items.Journal();
+    // Both lists and every value are one unit: a restore cut short or refused by the disk keeps none of them.
     {
-        const PreferenceBatch batch(n_.store);
+        const SaveUnit unit(journal);
+        n_.items.LoadInventoryFromString(r.backpack);
+        n_.items.LoadEquippedInventoryFromString(r.equipped);
         s.SetLevel(r.level);
         s.SetHp(r.hp);
         s.SetEnergy(r.energy);
@@ -216,7 +265,7 @@ void CloudSave::Restore(const SaveObject& r) {
         s.SetRuinsDiscovered(r.ruins);
         s.SetAttack(AttackBonusFor(r.atk, r.level));
         s.SetDefence(r.def);
-        if (r.taskInit == kTaskStarted) s.SetTasksInitiaded();
+        if (r.taskInit == kTaskStarted) s.SetTasksInitiated();
         s.SetTasksCompleted(r.tasks);
         s.SetCurrentTaskKills(r.taskKills);
         s.SetCurrentTaskMonster(r.taskMonster);
@@ -224,8 +273,8 @@ void CloudSave::Restore(const SaveObject& r) {
         s.SetCurrentTaskItem(r.taskItem);
         s.SetCurrentTaskItemLevel(r.taskItemLevel);
     }
-    n_.menuController.HideDialogPopup();
+    n_.messages.HideDialogPopup();
     n_.gameManager.RefreshStats();
-    n_.infoController.UpdateInformations();
-    Show(Phrase("CLOUD_SAVE_RESTORED"));
+    n_.infoController.UpdateInformation();
+    Show(Phrase(journal.LastUnitApplied() ? "CLOUD_SAVE_RESTORED" : "CLOUD_RESTORE_FAILED"));
 }

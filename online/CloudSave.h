@@ -3,7 +3,9 @@
 // the cloud copy is ahead of the local state. Forced operations report every
 // outcome to the player; silent ones (the timer's save, the load after
 // sign-in) stay quiet except for an offered restore. Local values change only
-// when the player confirms the restore.
+// when the player confirms the restore. A save never replaces a cloud copy
+// that is ahead of the local state: the silent one leaves it, the forced one
+// asks first.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "online/SaveObject.h"
+#include "platform/Clock.h"
 #include "platform/Control.h"
 #include "platform/GameServicesClient.h"
 #include "platform/PreferenceStore.h"
@@ -19,7 +22,7 @@
 class GameManager;
 class InfoController;
 class Items;
-class MenuController;
+class PlayerMessages;
 class PhraseTable;
 class StatsController;
 
@@ -32,15 +35,15 @@ public:
 
     struct Neighbours {
         GameServicesClient& services;
+        Clock& clock;
         PreferenceStore& store;
         Scheduler& scheduler;
         PhraseTable& phrases;
         StatsController& stats;
         Items& items;
         GameManager& gameManager;
-        MenuController& menuController;
+        PlayerMessages& messages;
         InfoController& infoController;
-        Button& dialogPopupBtn;
     };
     using AfterLoadAction = std::function<void(const std::string&)>;
 
@@ -53,8 +56,10 @@ public:
     void LoadFromCloudSilent(AfterLoadAction afterLoadAction);
     void LoadCloudData(const std::string& data);
     void LoadCloudDataSilent(const std::string& data);
+    // Runs before a restore replaces the local state; a false answer stops the restore.
+    void BeforeRestore(std::function<bool()> hook) { beforeRestore_ = std::move(hook); }
 
-    bool isAuthenticated();
+    bool isAuthenticated() const;
     // Loads wait while a save or a load talks to the client.
     bool isProcessing() const { return savesInFlight_ > 0 || loading_; }
     // The text the current load read; saves keep their own bytes.
@@ -64,25 +69,33 @@ public:
     static std::string BytesToString(const std::vector<std::uint8_t>& bytes);
 
 private:
-    SaveObject CurrentState();
+    SaveObject CurrentState() const;
     void StartLoadRoutine(bool forced, AfterLoadAction afterLoadAction);
-    void OnFileOpenToSave(bool forced, SavedGameStatus status, const SavedGameHandle& handle,
+    // Keeping a better copy: the slot is read first and a copy the restore rule judges better than the
+    // local state is kept (a forced save asks the player first).
+    void Upload(bool forced, bool keepBetterCopy);
+    void OnFileOpenToSave(bool forced, bool keepBetterCopy, SavedGameStatus status, const SavedGameHandle& handle,
                           const std::vector<std::uint8_t>& bytes);
+    void OnCloudCopyRead(bool forced, const SavedGameHandle& handle, const std::vector<std::uint8_t>& bytes,
+                         SavedGameStatus status, const std::optional<std::vector<std::uint8_t>>& data);
+    void AskBeforeReplacing(const SaveObject& copy);
+    void Commit(bool forced, const SavedGameHandle& handle, const std::vector<std::uint8_t>& bytes);
     void OnGameSave(bool forced, SavedGameStatus status);
     void OnFileOpenToLoad(bool forced, SavedGameStatus status, const SavedGameHandle& handle);
     void OnGameLoad(bool forced, SavedGameStatus status, const std::optional<std::vector<std::uint8_t>>& data);
     void ProcessCloudData(const std::vector<std::uint8_t>& data);
     void Evaluate(bool forced, const std::string& data);
     bool IsRestorable(const SaveObject& record) const;
-    bool IsBetterThanLocal(const SaveObject& record);
+    bool IsBetterThanLocal(const SaveObject& record) const;
     void OfferRestore(const SaveObject& record);
     void Restore(const SaveObject& record);
     void AskForSignIn();
     void Show(const std::string& text);
-    std::string Phrase(const char* key);
+    std::string Phrase(const char* key) const;
 
     Neighbours n_;
     int savesInFlight_ = 0;
     bool loading_ = false;
     TaskHandle loadRoutine_ = kNoTask;
+    std::function<bool()> beforeRestore_;
 };

@@ -5,17 +5,17 @@
 #include "ui/MenuController.h"
 
 PlayGamesSignIn::PlayGamesSignIn(GameServicesClient& services, Scheduler& scheduler, MenuController& menuController,
-                                 CloudSave& cloudSave, PlayGamesSync& sync)
-    : services_(services), scheduler_(scheduler), menuController_(menuController), cloudSave_(cloudSave),
-      sync_(sync) {}
+                                 PlayerMessages& messages, CloudSave& cloudSave, PlayGamesSync& sync)
+    : services_(services), scheduler_(scheduler), menuController_(menuController), messages_(messages),
+      cloudSave_(cloudSave), sync_(sync) {}
 
 PlayGamesSignIn::~PlayGamesSignIn() {
     for (TaskHandle timer : timers_) scheduler_.Cancel(timer);
 }
 
-void PlayGamesSignIn::SignInGoogleGames(bool silient) {
+void PlayGamesSignIn::SignInGoogleGames(bool silent) {
     services_.Initialize(GameServicesConfig{});
-    services_.Authenticate(silient ? SignInMode::PromptOnce : SignInMode::PromptAlways, [this](SignInStatus status) {
+    services_.Authenticate(silent ? SignInMode::PromptOnce : SignInMode::PromptAlways, [this](SignInStatus status) {
         if (status == SignInStatus::Success) OnSignedIn();
     });
     // Earlier requests keep their timers: each request adds one more pair.
@@ -41,7 +41,7 @@ void PlayGamesSignIn::SyncPlayGames() {
 
 void PlayGamesSignIn::SilentAutoSave() { cloudSave_.SaveGameToCloud(false); }
 
-void PlayGamesSignIn::ShowPlayAchievments() {
+void PlayGamesSignIn::ShowPlayAchievements() {
     ShowOrRetry([this] { services_.ShowAchievementsUI(); });
 }
 
@@ -55,5 +55,5 @@ void PlayGamesSignIn::ShowOrRetry(const std::function<void()>& show) {
         return;
     }
     SignInGoogleGames(false);
-    menuController_.ShowInfoPopup(kRetryingText);
+    messages_.ShowInfoPopup(kRetryingText);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/PlayerMessages.h"
 #include "platform/GameServicesClient.h"
 #include "platform/Scheduler.h"
 
@@ -20,14 +21,14 @@ public:
     static constexpr const char* kRetryingText = "Failed to login to Google Play. Retrying...";
 
     PlayGamesSignIn(GameServicesClient& services, Scheduler& scheduler, MenuController& menuController,
-                    CloudSave& cloudSave, PlayGamesSync& sync);
+                    PlayerMessages& messages, CloudSave& cloudSave, PlayGamesSync& sync);
     ~PlayGamesSignIn();
 
-    void SignInGoogleGames(bool silient);
+    void SignInGoogleGames(bool silent);
     void PlayGamesLogout();
     void SyncPlayGames();
     void SilentAutoSave();
-    void ShowPlayAchievments();
+    void ShowPlayAchievements();
     void ShowPlayLeaderboards();
 
 private:
@@ -38,6 +39,7 @@ private:
     GameServicesClient& services_;
     Scheduler& scheduler_;
     MenuController& menuController_;
+    PlayerMessages& messages_;
     CloudSave& cloudSave_;
     PlayGamesSync& sync_;
     std::vector<TaskHandle> timers_;

@@ -73,15 +73,15 @@ void PlayGamesSync::SyncPlayGames() {
     Report(kRuinMilestones, ruins);
     Report(kTaskMilestones, tasks);
 
-    PlayGamesItemsAchievment();
+    PlayGamesItemsAchievement();
 }
 
-void PlayGamesSync::PlayGamesItemsAchievment() {
+void PlayGamesSync::PlayGamesItemsAchievement() {
     Report(kUpgradeMilestones, items_.CountMaxUpgraded());
-    PlayGamesGhastlySetAchievment();
+    PlayGamesGhastlySetAchievement();
 }
 
-void PlayGamesSync::PlayGamesGhastlySetAchievment() {
+void PlayGamesSync::PlayGamesGhastlySetAchievement() {
     for (const char* item : kGhastlySet) {
         if (!items_.CheckHaveItem(item, kSetItemLevel)) return;
     }

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "online/GPGSIds.h"
+#include "core/GPGSIds.h"
 #include "platform/GameServicesClient.h"
 
 class StatsController;
@@ -28,8 +28,8 @@ public:
                   ExperienceController& experience, Items& items);
 
     void SyncPlayGames();
-    void PlayGamesItemsAchievment();
-    void PlayGamesGhastlySetAchievment();
+    void PlayGamesItemsAchievement();
+    void PlayGamesGhastlySetAchievement();
 
     // count / threshold as a percentage: above 100 reports 100, else rounded half to even.
     static double Percentage(std::int64_t count, std::int64_t threshold);

@@ -49,6 +49,7 @@ std::string SaveObjectToJson(const SaveObject& r) {
     json["taskMonster"] = r.taskMonster;
     json["taskItem"] = r.taskItem;
     json["taskItemLevel"] = r.taskItemLevel;
+    json["savedAt"] = r.savedAt;
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -65,7 +66,7 @@ std::optional<SaveObject> SaveObjectFromJson(std::string_view text) {
                     ReadMember(*json, "taskInit", r.taskInit) && ReadMember(*json, "taskKills", r.taskKills) &&
                     ReadMember(*json, "taskKillsCount", r.taskKillsCount) &&
                     ReadMember(*json, "taskMonster", r.taskMonster) && ReadMember(*json, "taskItem", r.taskItem) &&
-                    ReadMember(*json, "taskItemLevel", r.taskItemLevel);
+                    ReadMember(*json, "taskItemLevel", r.taskItemLevel) && ReadMember(*json, "savedAt", r.savedAt);
     if (!ok) return std::nullopt;
     return r;
 }

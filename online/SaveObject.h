@@ -26,6 +26,8 @@ struct SaveObject {
     std::string taskMonster;
     std::string taskItem;
     std::int32_t taskItemLevel = 0;
+    // When the copy was made, local "yyyy-MM-dd HH:mm:ss"; empty in copies of older builds.
+    std::string savedAt;
 };
 
 std::string SaveObjectToJson(const SaveObject& record);

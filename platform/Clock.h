@@ -20,7 +20,7 @@ struct LocalDateTime {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual LocalDateTime Now() = 0;
+    virtual LocalDateTime Now() const = 0;
 };
 
 // "yyyy-MM-dd HH:mm:ss"

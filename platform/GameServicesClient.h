@@ -37,7 +37,9 @@ public:
     virtual ~GameServicesClient() = default;
     virtual void Initialize(const GameServicesConfig& config) = 0;
     virtual void Authenticate(SignInMode mode, std::function<void(SignInStatus)> done) = 0;
-    virtual bool IsAuthenticated() = 0;
+    virtual bool IsAuthenticated() const = 0;
+    // The signed-in player's account name; empty when signed out or when the service names none.
+    virtual std::string SignedInAccount() const { return {}; }
     virtual void SignOut() = 0;
     virtual void ReportScore(std::int64_t score, const std::string& leaderboardId) = 0;
     virtual void ReportProgress(const std::string& achievementId, double percent) = 0;

@@ -1,27 +1,39 @@
 #pragma once
 // Persistent key-value store. Called by the game on the main thread only.
-// Contract: a setter returns only after the value is durable; a missing key
-// reads as the default the caller gives; DeleteAll also removes keys kept by
-// platform services (such as the chosen language). Inside a PreferenceBatch
-// the setters share one commit instead: all of them are durable once the
-// outermost batch ends.
+// Contract: a setter returns only after the value survives a killed process;
+// it survives a power loss once Sync has run (a store may also sync on its
+// own). A missing key reads as the default the caller gives; DeleteAll also
+// removes keys kept by platform services (such as the chosen language).
+// Inside a PreferenceBatch the setters share one commit instead, made when
+// the outermost batch ends; an abandoned batch commits none of its writes.
+// A failed commit or sync sets Problem() until a later one succeeds; reads
+// then give what the file holds.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/SaveProblem.h"
 
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
-    virtual std::string GetString(const std::string& key, const std::string& defaultValue) = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
-    virtual std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) = 0;
+    virtual std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const = 0;
     virtual void SetInt(const std::string& key, std::int32_t value) = 0;
     virtual void DeleteAll() = 0;
+    // Makes every commit so far survive a power loss.
+    virtual void Sync() {}
+    virtual SaveProblem Problem() const { return SaveProblem::None; }
+    // The name a damaged store was kept under when this one started afresh.
+    virtual std::optional<std::string> DamagedCopy() const { return std::nullopt; }
 
 protected:
     friend class PreferenceBatch;
-    // A store whose every write commits alone needs neither.
+    // A store whose every write commits alone needs none of these.
     virtual void BeginBatch() {}
     virtual void EndBatch() {}
+    virtual void AbandonBatch() {}
 };
 
 // The writes of one game action, such as a battle, in one durable commit that
@@ -30,6 +42,8 @@ class PreferenceBatch {
 public:
     explicit PreferenceBatch(PreferenceStore& store) : store_(store) { store_.BeginBatch(); }
     ~PreferenceBatch() { store_.EndBatch(); }
+    // None of the writes of the outermost batch is committed when it ends.
+    void Abandon() { store_.AbandonBatch(); }
     PreferenceBatch(const PreferenceBatch&) = delete;
     PreferenceBatch& operator=(const PreferenceBatch&) = delete;
 

@@ -7,7 +7,7 @@
 class RecyclingListAdapter {
 public:
     virtual ~RecyclingListAdapter() = default;
-    virtual int ItemCount() = 0;
+    virtual int ItemCount() const = 0;
     virtual std::unique_ptr<Control> CreateRow(const std::string& name) = 0;
     virtual void BindRow(Control& row, int index) = 0;
 };

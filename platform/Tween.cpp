@@ -1,5 +1,6 @@
 #include "platform/Tween.h"
 
+#include <algorithm>
 #include <memory>
 
 float Tween::OutBack(float t) {
@@ -17,7 +18,8 @@ TaskHandle Tween::Move(Control& control, TweenAxis axis, float target, float dur
     auto state = std::make_shared<State>();
     const double begin = scheduler_.Time() + delay;
     Control* moved = &control;
-    return scheduler_.StartRoutine([=, this, done = std::move(onComplete)]() mutable {
+    std::erase_if(moves_, [this](TaskHandle move) { return !scheduler_.IsActive(move); });
+    const TaskHandle move = scheduler_.StartRoutine([=, this, done = std::move(onComplete)]() mutable {
         const double now = scheduler_.Time();
         if (now < begin - 1e-9 || state->startTime < 0) {
             if (now < begin - 1e-9) return RoutineWait::NextFrame();
@@ -37,4 +39,10 @@ TaskHandle Tween::Move(Control& control, TweenAxis axis, float target, float dur
         if (done) done();
         return RoutineWait::Finished();
     });
+    moves_.push_back(move);
+    return move;
+}
+
+bool Tween::IsMoving() const {
+    return std::any_of(moves_.begin(), moves_.end(), [this](TaskHandle move) { return scheduler_.IsActive(move); });
 }

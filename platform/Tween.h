@@ -2,6 +2,7 @@
 // Moves a control's anchored position over time on the scheduler's frame step,
 // with the standard out-back easing (a slight overshoot that settles back).
 #include <functional>
+#include <vector>
 
 #include "platform/Control.h"
 #include "platform/Scheduler.h"
@@ -17,7 +18,10 @@ public:
     TaskHandle Move(Control& control, TweenAxis axis, float target, float duration, float delay = 0,
                     std::function<void()> onComplete = {});
     static float OutBack(float t);
+    // Some move started here has not finished yet.
+    bool IsMoving() const;
 
 private:
     Scheduler& scheduler_;
+    std::vector<TaskHandle> moves_;
 };

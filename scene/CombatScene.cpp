@@ -31,8 +31,8 @@ CombatScene::CombatScene(Scene& scene)
       autoFightController({scene.menuController, fightController, scene.statsController, shamanController,
                            scene.monsters, scene.phrases, scene.host.analytics, scene.host.scheduler, scene.host.store},
                           AutoOverlay(scene.controls)),
-      monstersList({scene.menuController, scene.statsController, fightController, scene.monsters, scene.phrases,
-                    portraits},
+      monstersList({scene.menuController, scene.menuController, scene.statsController, fightController, scene.monsters,
+                    scene.phrases, portraits},
                    scene.controls.As<RecyclingList>("MonstersGUI/monsterList"), MonsterRow) {
     fightController.Wire(autoFightController);
     BindControls(scene);

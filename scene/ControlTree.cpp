@@ -100,7 +100,17 @@ void ControlTree::BuildScreens(Scheduler& scheduler) {
     settings.Make<TextInput>("healInput");
     AddButtons(settings, {"playGamesLogin", "playGamesLogout", "cloudSaveBtn", "cloudLoadBtn", "achievementsBtn",
                           "leaderboardsBtn", "rateBtn", "moreGamesBtn", "otherGameBtn", "discordBtn", "termsBtn",
-                          "privacyBtn"});
+                          "privacyBtn", "backupsBtn"});
+    settings.Make<Label>("accountText");
+
+    Control& backups = At("BackupsGUI");
+    for (int row = 0; row < kBackupRows; ++row) {
+        Panel& panel = backups.Make<Panel>("row" + std::to_string(row));
+        panel.Make<Label>("dateText");
+        panel.Make<Label>("detailsText");
+        panel.Make<Button>("restoreBtn");
+    }
+    backups.Make<Label>("emptyText");
 
     Control& shaman = At("ShamanGUI");
     shaman.Make<Button>("goldBtn").Make<Label>("goldText");
@@ -118,6 +128,7 @@ void ControlTree::BuildPopups(Scheduler&) {
     Panel& miniGame = root_->Make<Panel>("BSMiniGame");
     miniGame.Make<Slider>("slider");
     miniGame.Make<Picture>("line");
+    miniGame.Make<Slider>("target");
     miniGame.Make<Button>("stopBtn");
 
     Panel& status = root_->Make<Panel>("blacksmithStatus");

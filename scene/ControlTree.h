@@ -22,6 +22,9 @@ struct StatusBars {
     Button* backBtn = nullptr;
 };
 
+// Rows of the backups screen: one per kept backup.
+inline constexpr int kBackupRows = 5;
+
 struct ScreenInfo {
     const char* panel;
     const char* menu;
@@ -29,7 +32,7 @@ struct ScreenInfo {
 };
 
 // Every screen, with the menu name that opens it and where its back leads.
-inline constexpr std::array<ScreenInfo, 10> kScreens = {{
+inline constexpr std::array<ScreenInfo, 11> kScreens = {{
     {"StartMenuGUI", "start", nullptr},
     {"MonstersGUI", "monsters", "start"},
     {"FightGUI", "fight", "monsters"},
@@ -40,6 +43,7 @@ inline constexpr std::array<ScreenInfo, 10> kScreens = {{
     {"SettingsGUI", "settings", "start"},
     {"ShamanGUI", "shaman", "back"},
     {"InfoGUI", "info", "start"},
+    {"BackupsGUI", "backups", "settings"},
 }};
 
 // The volume sliders run in whole percent.

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "combat/Monster.h"
+#include "core/GPGSIds.h"
 #include "items/Item.h"
-#include "online/GPGSIds.h"
 #include "platform/PhraseTable.h"
 #include "ui/MenuController.h"
 

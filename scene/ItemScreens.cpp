@@ -5,16 +5,16 @@
 
 namespace {
 ItemScreenNeighbours NeighboursOf(Scene& scene) {
-    return {scene.items,          scene.statsController, scene.gameManager,       scene.menuController,
-            scene.phrases,        scene.host.analytics,  scene.host.random,    scene.host.sounds,
-            scene.controls.As<Button>("DialogPopup/DialogPopupBtn")};
+    return {scene.items,   scene.statsController, scene.gameManager, scene.menuController,
+            scene.phrases, scene.host.analytics,  scene.host.random,      scene.host.sounds};
 }
 }
 
 ItemScreens::ItemScreens(Scene& scene)
     : neighbours(NeighboursOf(scene)),
       bsMiniGame(scene.controls.At("BSMiniGame"), scene.controls.As<Slider>("BSMiniGame/slider"),
-                 scene.controls.As<Picture>("BSMiniGame/line"), scene.host.scheduler),
+                 scene.controls.As<Picture>("BSMiniGame/line"), scene.controls.As<Slider>("BSMiniGame/target"),
+                 scene.host.scheduler),
       eqStats(scene.controls.As<Label>("EQGUI/statsText"), scene.statsController, scene.phrases),
       eqBackpack(neighbours, scene.controls.As<Container>("EQGUI/backpack"), BackpackController::CurrentMenu::BP,
                  nullptr, &eqStats),
@@ -30,8 +30,8 @@ ItemScreens::ItemScreens(Scene& scene)
                       scene.monsters, scene.phrases, scene.host.analytics, scene.host.random, scene.host.sounds},
                      scene.controls.As<Label>("QuestsGUI/taskInfo"), scene.controls.As<Label>("QuestsGUI/completedTasks"),
                      scene.controls.As<ItemSlot>("QuestsGUI/previewItem")),
-      ruinsController({scene.gameManager, scene.menuController, scene.statsController, taskController, scene.items,
-                       scene.phrases, scene.host.analytics, scene.host.random, scene.host.sounds},
+      ruinsController({scene.gameManager, scene.menuController, scene.menuController, scene.statsController, taskController,
+                       scene.items, scene.phrases, scene.host.analytics, scene.host.random, scene.host.sounds},
                       scene.controls.As<Button>("QuestsGUI/ruinsBtn")) {
     eqBackpack.Wire(eqEquipped);
     blacksmithBackpack.Wire(blacksmithEquipped);

@@ -3,11 +3,10 @@
 #include "scene/Scene.h"
 
 OnlineScene::OnlineScene(Scene& scene)
-    : cloudSave({scene.host.services, scene.host.store, scene.host.scheduler, scene.phrases, scene.statsController, scene.items,
-                 scene.gameManager, scene.menuController, scene.infoController,
-                 scene.controls.As<Button>("DialogPopup/DialogPopupBtn")}),
+    : cloudSave({scene.host.services, scene.host.clock, scene.host.store, scene.host.scheduler, scene.phrases,
+                 scene.statsController, scene.items, scene.gameManager, scene.menuController, scene.infoController}),
       sync(scene.host.services, scene.content.ids, scene.statsController, scene.experienceController, scene.items),
-      signIn(scene.host.services, scene.host.scheduler, scene.menuController, cloudSave, sync) {
+      signIn(scene.host.services, scene.host.scheduler, scene.menuController, scene.menuController, cloudSave, sync) {
     BindControls(scene);
     scene.itemScreens->taskController.SetSyncPlayGames([this] { sync.SyncPlayGames(); });
 }
@@ -19,6 +18,6 @@ void OnlineScene::BindControls(Scene& scene) {
     bind("SettingsGUI/playGamesLogout", [this] { signIn.PlayGamesLogout(); });
     bind("SettingsGUI/cloudSaveBtn", [this] { cloudSave.SaveGameToCloud(true); });
     bind("SettingsGUI/cloudLoadBtn", [this] { cloudSave.LoadGameFromCloud(true); });
-    bind("SettingsGUI/achievementsBtn", [this] { signIn.ShowPlayAchievments(); });
+    bind("SettingsGUI/achievementsBtn", [this] { signIn.ShowPlayAchievements(); });
     bind("SettingsGUI/leaderboardsBtn", [this] { signIn.ShowPlayLeaderboards(); });
 }

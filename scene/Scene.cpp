@@ -10,7 +10,8 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
       phrases(host.store, content.languages, content.defaultLanguage),
       statsController(host.store, host.analytics, host.services, phrases, content.ids),
       experienceController(statsController, host.analytics, host.sounds),
-      items(content.items, statsController, host.files, host.random),
+      saveJournal(host.store, host.files),
+      items(content.items, statsController, host.files, saveJournal, host.random),
       monsters(content.monsters, host.random),
       menuController(MenuScene(), tween, host.swipe, host.analytics, host.app, host.services, content.links),
       displaySettings(host.store, menuController,
@@ -25,9 +26,7 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
                   content.music),
       infoController(controls.As<TypewriterLabel>("InfoGUI/infoText"), statsController, experienceController,
                      phrases) {
-    statsController.Wire({&gameManager, &menuController, &infoController, &items, &experienceController,
-                          &controls.As<Button>("DialogPopup/DialogPopupBtn"),
-                          &controls.At("SettingsGUI/healTypeGold"), &controls.At("SettingsGUI/healTypeEnergy"),
+    statsController.Wire({&menuController, &controls.At("SettingsGUI/healTypeGold"), &controls.At("SettingsGUI/healTypeEnergy"),
                           &controls.As<TextInput>("SettingsGUI/healInput")});
     experienceController.Wire(gameManager);
     CreateCurrentMenuControllers();
@@ -37,11 +36,24 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
     combat = std::make_unique<CombatScene>(*this);
     itemScreens = std::make_unique<ItemScreens>(*this);
     online = std::make_unique<OnlineScene>(*this);
-    gameManager.Create({&menuController, &items, &statsController, &settingsController, &experienceController,
-                        &online->signIn});
+    saves = std::make_unique<SavesScene>(*this);
+    gameManager.Create(DriverNeighbours());
 }
 
 Scene::~Scene() = default;
+
+GameManager::Neighbours Scene::DriverNeighbours() {
+    GameManager::Neighbours n{&menuController, &statsController, &experienceController, &saveJournal};
+    n.loadInventories = [this] {
+        items.LoadInventory();
+        items.LoadEquippedInventory();
+    };
+    n.setAsideFiles = [this] { return items.SetAsideFiles(); };
+    n.initSound = [this] { settingsController.InitSound(); };
+    n.signIn = [this](bool silent) { online->signIn.SignInGoogleGames(silent); };
+    n.backPressed = [this](bool swipe) { menuController.BackPressed(swipe); };
+    return n;
+}
 
 MenuController::Scene Scene::MenuScene() {
     MenuController::Scene s;
@@ -55,6 +67,7 @@ MenuController::Scene Scene::MenuScene() {
     s.SettingsGUI = &controls.At("SettingsGUI");
     s.ShamanGUI = &controls.At("ShamanGUI");
     s.InfoGUI = &controls.At("InfoGUI");
+    s.BackupsGUI = &controls.At("BackupsGUI");
     s.Logo = &controls.As<TypewriterLabel>("StartMenuGUI/Logo");
     s.ExitDialog = &controls.At("ExitDialog");
     s.InfoPopup = &controls.At("InfoPopup");
@@ -143,6 +156,9 @@ void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsCont
 }
 
 void Scene::Start() {
+    // What a save unit cut short left, and a replaced save left half done, are settled before anything reads the save.
+    saveJournal.Recover();
+    saves->FinishPending();
     // A first start writes many defaults; one commit keeps the first frame near.
     const PreferenceBatch batch(host.store);
     statsController.Start();
@@ -156,4 +172,5 @@ void Scene::Start() {
     for (auto& controller : currentMenuControllers) controller->Start();
     combat->Start();
     itemScreens->Start();
+    saves->Start();
 }

@@ -18,6 +18,7 @@
 #include "scene/ControlTree.h"
 #include "scene/ItemScreens.h"
 #include "scene/OnlineScene.h"
+#include "scene/SavesScene.h"
 #include "scene/GameContent.h"
 #include "ui/CurrentMenuController.h"
 #include "ui/DisplaySettings.h"
@@ -58,6 +59,7 @@ public:
     PhraseTable phrases;
     StatsController statsController;
     ExperienceController experienceController;
+    SaveJournal saveJournal;
     Items items;
     Monsters monsters;
     MenuController menuController;
@@ -71,9 +73,11 @@ public:
     std::unique_ptr<CombatScene> combat;
     std::unique_ptr<ItemScreens> itemScreens;
     std::unique_ptr<OnlineScene> online;
+    std::unique_ptr<SavesScene> saves;
 
 private:
     MenuController::Scene MenuScene();
+    GameManager::Neighbours DriverNeighbours();
     void CreateCurrentMenuControllers();
     void BindStaticControls();
     void BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)(),

@@ -8,7 +8,7 @@ InfoController::InfoController(TypewriterLabel& infoText, StatsController& stats
                                PhraseTable& phrases)
     : infoText_(infoText), stats_(stats), exp_(exp), phrases_(phrases) {}
 
-void InfoController::UpdateInformations() {
+void InfoController::UpdateInformation() {
     const std::int64_t level = stats_.GetLevel();
     infoText_.SetText(FormatPhrase(phrases_.Text("INFO_MENU"), {
         level,

@@ -10,8 +10,8 @@ class InfoController {
 public:
     InfoController(TypewriterLabel& infoText, StatsController& stats, ExperienceController& exp,
                    PhraseTable& phrases);
-    void OnShown() { UpdateInformations(); }
-    void UpdateInformations();
+    void OnShown() { UpdateInformation(); }
+    void UpdateInformation();
 
 private:
     TypewriterLabel& infoText_;

@@ -45,7 +45,7 @@ Control* MenuController::Resolve(const std::string& menu) {
         {"start", &Scene::StartMenuGUI},     {"monsters", &Scene::MonstersGUI}, {"fight", &Scene::FightGUI},
         {"quests", &Scene::QuestsGUI},       {"eq", &Scene::EQGUI},             {"shop", &Scene::ShopGUI},
         {"blacksmith", &Scene::BlacksmithGUI}, {"settings", &Scene::SettingsGUI}, {"shaman", &Scene::ShamanGUI},
-        {"info", &Scene::InfoGUI},
+        {"info", &Scene::InfoGUI},           {"backups", &Scene::BackupsGUI},
     };
     if (menu == "back") {
         if (toDisable_ == nullptr) return nullptr;
@@ -122,9 +122,12 @@ void MenuController::ShowInfoPopup(const std::string& text) {
 
 void MenuController::HideInfoPopup() { scene_.InfoPopup->SetShown(false); }
 
-void MenuController::ShowDialogPopup(const std::string& text, const std::string& btnText) {
+void MenuController::ShowDialogPopup(const std::string& text, const std::string& btnText,
+                                     std::function<void()> action) {
     scene_.DialogPopupText->SetText(text);
     scene_.DialogPopupBtnText->SetText(btnText);
+    scene_.DialogPopupBtn->RemoveAllListeners();
+    scene_.DialogPopupBtn->AddListener(std::move(action));
     scene_.DialogPopup->SetShown(true);
 }
 
@@ -164,6 +167,7 @@ void MenuController::RefreshPlayGamesButton() {
     const bool signedIn = services_.IsAuthenticated();
     scene_.playGamesLogin->SetShown(!signedIn);
     scene_.playGamesLogout->SetShown(signedIn);
+    for (auto& callback : playGamesRefreshed_) callback();
 }
 
 void MenuController::UpdateBars(std::int32_t level, std::int64_t levelCur, std::int64_t levelMax, std::int64_t hpCur,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PlayerMessages.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/AppServices.h"
 #include "platform/Control.h"
@@ -26,7 +27,7 @@ struct OutboundLinks {
     std::string privacyPolicy;
 };
 
-class MenuController {
+class MenuController : public PlayerMessages {
 public:
     static constexpr float kSlideOffset = 1115.0f;
     static constexpr float kIntroStartY = 2160.0f;
@@ -45,6 +46,7 @@ public:
         Control* SettingsGUI = nullptr;
         Control* ShamanGUI = nullptr;
         Control* InfoGUI = nullptr;
+        Control* BackupsGUI = nullptr;
         TypewriterLabel* Logo = nullptr;
         Control* ExitDialog = nullptr;
         Control* InfoPopup = nullptr;
@@ -76,19 +78,21 @@ public:
     void GoToMenu(const std::string& menu, bool back, bool quick);
     void GoToMenu(const std::string& menu) { GoToMenu(menu, false, false); }
     void BackPressed(bool swipe);
-    void ShowInfoPopup(const std::string& text);
+    void ShowInfoPopup(const std::string& text) override;
     void HideInfoPopup();
-    void ShowDialogPopup(const std::string& text, const std::string& btnText);
-    void HideDialogPopup();
-    void ShowBlacksmithStatus(const std::string& text);
+    void ShowDialogPopup(const std::string& text, const std::string& btnText, std::function<void()> action) override;
+    void HideDialogPopup() override;
+    void ShowBlacksmithStatus(const std::string& text) override;
     void ShowExitDialog();
     void CancelExitDialog();
-    void ShowTOSPopup();
-    void HideTOSPopup();
+    void ShowTOSPopup() override;
+    void HideTOSPopup() override;
     void RefreshPlayGamesButton();
+    // Runs after each refresh of the sign-in controls, for whatever else shows the sign-in state.
+    void OnPlayGamesRefreshed(std::function<void()> callback) { playGamesRefreshed_.push_back(std::move(callback)); }
     void UpdateBars(std::int32_t level, std::int64_t levelCur, std::int64_t levelMax, std::int64_t hpCur,
                     std::int64_t hpMax, std::int32_t energyCur, std::int32_t energyMax, std::int32_t energyReg,
-                    std::int64_t gold);
+                    std::int64_t gold) override;
     void OpenAppInPlayStore();
     void OpenDevPlayStore();
     void OpenSkarnwold();
@@ -123,4 +127,5 @@ private:
     Control* toDisable_ = nullptr;
     Control* lastMenu_ = nullptr;
     bool animating_ = false;
+    std::vector<std::function<void()>> playGamesRefreshed_;
 };

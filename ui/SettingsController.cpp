@@ -8,7 +8,7 @@ constexpr std::int32_t kSoundOn = 1;
 constexpr float kPercent = 100.0f;
 }
 
-bool SettingsController::GetSoundStatus() { return prefs_.ReadPlainInt(kGlobalSound, kSoundOn) == kSoundOn; }
+bool SettingsController::GetSoundStatus() const { return prefs_.ReadPlainInt(kGlobalSound, kSoundOn) == kSoundOn; }
 
 void SettingsController::InitSound() { ApplyVolumes(GetSoundStatus()); }
 

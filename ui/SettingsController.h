@@ -16,7 +16,7 @@ public:
 
     SettingsController(PreferenceStore& store, MusicPlayer& music, SoundEffects& sounds, AnalyticsClient& analytics)
         : prefs_(store), music_(music), sounds_(sounds), analytics_(analytics) {}
-    bool GetSoundStatus();
+    bool GetSoundStatus() const;
     void InitSound();
     void InitSettings(bool status);
     void ToggleSound(bool status);

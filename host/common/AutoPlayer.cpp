@@ -83,7 +83,7 @@ void AutoPlayer::TapSlotAndConfirm(const std::string& grid, std::size_t firstSlo
 
 std::size_t AutoPlayer::Owned() const { return scene_.items.GetInventory().size(); }
 
-int AutoPlayer::StrongestMonsterRow() {
+int AutoPlayer::StrongestMonsterRow() const {
     const std::int32_t level = scene_.statsController.GetLevel();
     int row = 0;
     for (std::size_t i = 0; i < scene_.content.monsters.size(); ++i) {

@@ -32,7 +32,7 @@ private:
     bool Tap(const std::string& path);
     // A random slot among the grid's first ones, then the offer's button.
     void TapSlotAndConfirm(const std::string& grid, std::size_t firstSlots = SIZE_MAX);
-    int StrongestMonsterRow();
+    int StrongestMonsterRow() const;
     // The backpack grids show the owned items first, then empty slots.
     std::size_t Owned() const;
 

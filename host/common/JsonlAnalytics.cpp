@@ -1,9 +1,13 @@
 #include "host/common/JsonlAnalytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 
+#include "host/common/AtomicDataFiles.h"
 #include "platform/Json.h"
 
 JsonlAnalytics::JsonlAnalytics(std::string path, std::uintmax_t capBytes)
@@ -36,9 +40,8 @@ void JsonlAnalytics::LogEvent(const std::string& name, const std::vector<Analyti
         std::filesystem::rename(path_, path_ + ".1", code);
         size_ = 0;
     }
-    if (std::FILE* file = std::fopen(path_.c_str(), "ab")) {
-        std::fwrite(line.data(), 1, line.size(), file);
-        std::fclose(file);
-        size_ += line.size();
-    }
+    const int fd = OpenPrivateFile(path_, O_APPEND);
+    if (fd < 0) return;
+    if (::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size())) size_ += line.size();
+    ::close(fd);
 }

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-LocalDateTime LocalClock::Now() {
+LocalDateTime LocalClock::Now() const {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis =

@@ -4,5 +4,5 @@
 
 class LocalClock : public Clock {
 public:
-    LocalDateTime Now() override;
+    LocalDateTime Now() const override;
 };

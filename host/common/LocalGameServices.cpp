@@ -1,11 +1,14 @@
 #include "host/common/LocalGameServices.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <random>
+
+#include "host/common/AtomicDataFiles.h"
 
 namespace {
 constexpr const char* kSchema =
@@ -129,7 +132,8 @@ std::string DeviceIdOf(DataFiles& files) {
         if (!id.empty()) return id;
     }
     std::string id = NewDeviceId();
-    files.Write(LocalGameServices::kDeviceFile, id + "\n");
+    // An id that could not be stored still serves this run; the next start tries again.
+    (void)files.Write(LocalGameServices::kDeviceFile, id + "\n");
     return id;
 }
 
@@ -248,10 +252,14 @@ std::unique_ptr<LocalGameServices> LocalGameServices::Open(const std::string& se
                                                            Scheduler& scheduler, ServicesCatalogue catalogue,
                                                            std::string& error) {
     std::error_code code;
-    std::filesystem::create_directories(servicesDir, code);
+    if (!EnsureDirectory(servicesDir, error)) return nullptr;
     const std::string path = servicesDir + "/" + kDatabaseFile;
+    // Created private before SQLite makes its journal beside it with the same mode.
+    const int fd = OpenPrivateFile(path);
+    if (fd >= 0) ::close(fd);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) != SQLITE_OK) {
         error = "cannot open the game services file " + path;
         sqlite3_close(db);
         return nullptr;
@@ -345,14 +353,14 @@ void LocalGameServices::BindDevice(std::optional<std::int64_t> account) {
     q.Text(1, deviceId_).OptionalInt(2, account).Run();
 }
 
-std::string LocalGameServices::SignedInAccount() {
+std::string LocalGameServices::SignedInAccount() const {
     if (!account_) return {};
     Use q(sql_->selectAccountName);
     q.Int(1, *account_);
     return q.Next() ? q.TextAt(0) : std::string{};
 }
 
-std::vector<std::string> LocalGameServices::AccountNames() {
+std::vector<std::string> LocalGameServices::AccountNames() const {
     std::vector<std::string> names;
     Use q(sql_->selectAccounts);
     while (q.Next()) names.push_back(q.TextAt(0));
@@ -379,7 +387,7 @@ void LocalGameServices::ShowLeaderboardUI() {
     if (account_ && screens_ != nullptr) screens_->ShowLeaderboards();
 }
 
-std::vector<AchievementView> LocalGameServices::Achievements() {
+std::vector<AchievementView> LocalGameServices::Achievements() const {
     std::vector<AchievementView> views;
     for (const auto& entry : catalogue_.achievements) {
         AchievementView view{entry.title};
@@ -394,7 +402,7 @@ std::vector<AchievementView> LocalGameServices::Achievements() {
     return views;
 }
 
-std::vector<LeaderboardView> LocalGameServices::Leaderboards() {
+std::vector<LeaderboardView> LocalGameServices::Leaderboards() const {
     std::vector<LeaderboardView> views;
     for (const auto& entry : catalogue_.leaderboards) {
         LeaderboardView view{entry.title, {}};

@@ -75,7 +75,7 @@ public:
 
     void Initialize(const GameServicesConfig& config) override { config_ = config; }
     void Authenticate(SignInMode mode, std::function<void(SignInStatus)> done) override;
-    bool IsAuthenticated() override { return account_.has_value(); }
+    bool IsAuthenticated() const override { return account_.has_value(); }
     void SignOut() override;
     void ReportScore(std::int64_t score, const std::string& leaderboardId) override;
     void ReportProgress(const std::string& achievementId, double percent) override;
@@ -93,12 +93,12 @@ public:
     bool IsSignInPromptOpen() const { return !pendingSignIns_.empty(); }
     // The player's answer to the sign-in prompt: an account name, or nothing for cancel.
     void AnswerSignInPrompt(const std::optional<std::string>& accountName);
-    std::string SignedInAccount();
-    std::vector<std::string> AccountNames();
+    std::string SignedInAccount() const override;
+    std::vector<std::string> AccountNames() const;
     // Every achievement of the catalogue with the signed-in account's progress.
-    std::vector<AchievementView> Achievements();
+    std::vector<AchievementView> Achievements() const;
     // Every leaderboard of the catalogue with each local account's best.
-    std::vector<LeaderboardView> Leaderboards();
+    std::vector<LeaderboardView> Leaderboards() const;
     // Until cleared, every request of that kind completes with this status.
     void InjectFault(SavedGameRequest request, std::optional<SavedGameStatus> status);
     void InjectSignInFailure(std::optional<SignInStatus> status) { signInFault_ = status; }

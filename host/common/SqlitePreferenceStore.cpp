@@ -1,65 +1,111 @@
 #include "host/common/SqlitePreferenceStore.h"
 
-#include <sqlite3.h>
+#include "host/common/AtomicDataFiles.h"
+#include "host/common/DamagedFiles.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <ctime>
+#include <cstring>
 #include <utility>
 
 namespace {
 constexpr const char* kSchema =
     "PRAGMA journal_mode=WAL;"
-    "PRAGMA synchronous=FULL;"
+    "PRAGMA synchronous=NORMAL;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, text_value TEXT, int_value INTEGER) "
     "WITHOUT ROWID;";
 // How long a write waits for another connection (a second game on the same folder) to finish.
 constexpr int kBusyTimeoutMs = 2000;
 
-sqlite3* OpenDatabase(const std::string& path) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_stmt* check = nullptr;
-    bool healthy = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &check, nullptr) == SQLITE_OK &&
-                   sqlite3_step(check) == SQLITE_ROW &&
-                   std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-    sqlite3_finalize(check);
-    if (!healthy) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    return db;
+// Only what SQLite itself reports as no database, or as corrupt, is damage.
+bool IsDamage(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-void MoveAside(const std::string& path) {
-    const std::string aside = path + ".damaged-" + std::to_string(std::time(nullptr));
-    std::rename(path.c_str(), aside.c_str());
-    std::remove((path + "-wal").c_str());
-    std::remove((path + "-shm").c_str());
+SaveProblem ProblemOf(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_OK:
+        case SQLITE_DONE:
+        case SQLITE_ROW: return SaveProblem::None;
+        case SQLITE_FULL: return SaveProblem::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH: return SaveProblem::ReadOnly;
+        default: return SaveProblem::WriteFailed;
+    }
+}
+
+struct Opened {
+    sqlite3* db = nullptr;
+    int code = SQLITE_OK;
+    std::string message;
+};
+
+Opened Fail(sqlite3* db, int code) {
+    Opened failed{nullptr, code, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+    if (db != nullptr) {
+        const int systemError = sqlite3_system_errno(db);
+        if (systemError != 0) failed.message += std::string(" (") + std::strerror(systemError) + ")";
+    }
+    sqlite3_close(db);
+    return failed;
+}
+
+Opened OpenDatabase(const std::string& path) {
+    // The file is made private before SQLite creates its log beside it with the same mode.
+    if (path != ":memory:") {
+        const int fd = OpenPrivateFile(path);
+        if (fd < 0) {
+            return {nullptr, SQLITE_CANTOPEN, std::string("not a writable regular file (") + std::strerror(errno) + ")"};
+        }
+        ::close(fd);
+    }
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE;
+    int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (code != SQLITE_OK) return Fail(db, code);
+    // Closing must never delete a log that may hold commits, even of a file that failed to open.
+    int persist = 1;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    code = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return Fail(db, code);
+    sqlite3_stmt* check = nullptr;
+    code = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &check, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_step(check);
+    const bool healthy = code == SQLITE_ROW &&
+                         std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+    if (code == SQLITE_ROW && !healthy) code = SQLITE_CORRUPT;
+    if (!healthy) return Fail(db, code);
+    return {db, SQLITE_OK, {}};
 }
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path, std::string& error) {
-    sqlite3* db = OpenDatabase(path);
-    if (db == nullptr) {
-        MoveAside(path);
-        db = OpenDatabase(path);
+    Opened opened = OpenDatabase(path);
+    std::optional<std::string> damagedCopy;
+    if (opened.db == nullptr && IsDamage(opened.code)) {
+        // Its write-ahead log goes with it: it may hold the last commits.
+        damagedCopy = SetAside(path, {"-wal"}, {"-shm"});
+        if (damagedCopy) opened = OpenDatabase(path);
     }
-    if (db == nullptr) {
-        error = "cannot open or create the preference store " + path;
+    if (opened.db == nullptr) {
+        error = "cannot open the preference store " + path + ": " + opened.message +
+                "; nothing was changed";
         return nullptr;
     }
-    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(db));
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(opened.db, path));
+    store->damagedCopy_ = damagedCopy;
     if (!store->Prepare()) {
-        error = std::string("cannot prepare the preference store: ") + sqlite3_errmsg(db);
+        error = std::string("cannot prepare the preference store: ") + sqlite3_errmsg(opened.db);
         return nullptr;
     }
     return store;
@@ -81,6 +127,7 @@ bool SqlitePreferenceStore::Prepare() {
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    Sync();
     for (sqlite3_stmt* statement : {selectRow_, upsertText_, upsertInt_, deleteAll_, begin_, commit_, rollback_}) {
         sqlite3_finalize(statement);
     }
@@ -89,6 +136,10 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 
 bool SqlitePreferenceStore::Step(sqlite3_stmt* statement) {
     const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    if (!done) {
+        const SaveProblem problem = ProblemOf(sqlite3_extended_errcode(db_));
+        failure_ = problem == SaveProblem::None ? SaveProblem::WriteFailed : problem;
+    }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return done;
@@ -96,11 +147,41 @@ bool SqlitePreferenceStore::Step(sqlite3_stmt* statement) {
 
 void SqlitePreferenceStore::Run(sqlite3_stmt* statement) {
     lastWriteOk_ = Step(statement);
-    if (!inTransaction_ && lastWriteOk_) ++commits_;
     if (inTransaction_) {
         batchWrote_ = true;
         batchFailed_ = batchFailed_ || !lastWriteOk_;
+        return;
     }
+    Committed(lastWriteOk_);
+}
+
+void SqlitePreferenceStore::Committed(bool ok) {
+    if (!ok) {
+        problem_ = failure_;
+        return;
+    }
+    ++commits_;
+    unsynced_ = true;
+    problem_ = SaveProblem::None;
+}
+
+void SqlitePreferenceStore::Sync() {
+    if (!unsynced_ || path_ == ":memory:") return;
+    // In WAL mode with normal sync a commit is in the log file, not yet on the disk; syncing
+    // the log makes every commit in it survive a power loss.
+    const int fd = ::open((path_ + "-wal").c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    const bool synced = fd < 0 ? errno == ENOENT : ::fdatasync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    ++syncs_;
+    if (!synced) {
+        problem_ = SaveProblem::WriteFailed;
+        return;
+    }
+    unsynced_ = false;
+}
+
+void SqlitePreferenceStore::AbandonBatch() {
+    if (inTransaction_) abandoned_ = true;
 }
 
 void SqlitePreferenceStore::BeginBatch() {
@@ -108,21 +189,28 @@ void SqlitePreferenceStore::BeginBatch() {
     inTransaction_ = Step(begin_);
     batchFailed_ = false;
     batchWrote_ = false;
+    abandoned_ = false;
 }
 
 void SqlitePreferenceStore::EndBatch() {
     if (--batchDepth_ > 0 || !inTransaction_) return;
     inTransaction_ = false;
-    lastWriteOk_ = !batchFailed_ && Step(commit_);
+    const bool abandoned = std::exchange(abandoned_, false);
+    lastWriteOk_ = !abandoned && !batchFailed_ && Step(commit_);
     if (lastWriteOk_) {
-        if (batchWrote_) ++commits_;
+        if (batchWrote_) Committed(true);
         return;
     }
+    const SaveProblem failure = failure_;
     if (sqlite3_get_autocommit(db_) == 0) Step(rollback_);
     rows_.clear();
+    // An abandoned batch is the caller's choice, not a failing disk.
+    if (abandoned) return;
+    failure_ = failure;
+    Committed(false);
 }
 
-SqlitePreferenceStore::Row SqlitePreferenceStore::Lookup(const std::string& key) {
+SqlitePreferenceStore::Row SqlitePreferenceStore::Lookup(const std::string& key) const {
     auto found = rows_.find(key);
     if (found != rows_.end()) return found->second;
     Row row;
@@ -156,7 +244,7 @@ void SqlitePreferenceStore::Remember(const std::string& key, Row row) {
     }
 }
 
-std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
+std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
     const Row row = Lookup(key);
     return row.text ? *row.text : defaultValue;
 }
@@ -170,7 +258,7 @@ void SqlitePreferenceStore::SetString(const std::string& key, const std::string&
     Remember(key, std::move(row));
 }
 
-std::int32_t SqlitePreferenceStore::GetInt(const std::string& key, std::int32_t defaultValue) {
+std::int32_t SqlitePreferenceStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
     const Row row = Lookup(key);
     if (!row.integer || *row.integer < INT32_MIN || *row.integer > INT32_MAX) return defaultValue;
     return static_cast<std::int32_t>(*row.integer);

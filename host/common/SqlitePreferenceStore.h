@@ -1,7 +1,10 @@
 #pragma once
-// The preference store in one SQLite file (WAL journal, full sync): every
-// setter commits before it returns. A file that is not a readable database is
-// moved aside and a fresh store is started, so the game always comes up.
+// The preference store in one SQLite file (WAL journal, normal sync): every
+// setter commits to the log before it returns, which a killed process keeps;
+// Sync makes the log survive a power loss. Only a file SQLite reports as no
+// database or as corrupt is set aside (with its log, as NAME.damaged-<time>)
+// and a fresh store started; any other failure to open leaves every file as
+// it is. Files are created private to the user.
 // The game is the file's only writer, so each row is queried once and then
 // read from memory; a write updates the copy only once it has committed. A
 // write of the value the file already holds is durable already and is skipped.
@@ -24,11 +27,16 @@ public:
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& path, std::string& error);
     ~SqlitePreferenceStore() override;
 
-    std::string GetString(const std::string& key, const std::string& defaultValue) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue) const override;
     void SetString(const std::string& key, const std::string& value) override;
-    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) override;
+    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const override;
     void SetInt(const std::string& key, std::int32_t value) override;
     void DeleteAll() override;
+    void Sync() override;
+    SaveProblem Problem() const override { return problem_; }
+    std::optional<std::string> DamagedCopy() const override { return damagedCopy_; }
+    // Syncs of the log to the disk so far.
+    std::int64_t SyncCount() const { return syncs_; }
     // Whether the last write, or the last batch once it ended, reached the disk.
     bool LastWriteSucceeded() const { return lastWriteOk_; }
     // Durable commits made so far: each costs a sync of the disk.
@@ -37,6 +45,7 @@ public:
 protected:
     void BeginBatch() override;
     void EndBatch() override;
+    void AbandonBatch() override;
 
 private:
     // A row as the file holds it; a key with no row has neither value.
@@ -45,16 +54,25 @@ private:
         std::optional<std::int64_t> integer;
     };
 
-    explicit SqlitePreferenceStore(sqlite3* db) : db_(db) {}
+    SqlitePreferenceStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+    void Committed(bool ok);
     bool Prepare();
     void Run(sqlite3_stmt* statement);
-    Row Lookup(const std::string& key);
+    Row Lookup(const std::string& key) const;
     void Remember(const std::string& key, Row row);
     // The value is what the file holds already: nothing to write.
     bool AlreadyHeld(const std::string& key, const Row& row);
     bool Step(sqlite3_stmt* statement);
 
     sqlite3* db_ = nullptr;
+    std::string path_;
+    std::optional<std::string> damagedCopy_;
+    SaveProblem problem_ = SaveProblem::None;
+    // What the last failed statement ran into.
+    SaveProblem failure_ = SaveProblem::WriteFailed;
+    bool unsynced_ = false;
+    bool abandoned_ = false;
+    std::int64_t syncs_ = 0;
     sqlite3_stmt* selectRow_ = nullptr;
     sqlite3_stmt* upsertText_ = nullptr;
     sqlite3_stmt* upsertInt_ = nullptr;
@@ -69,5 +87,6 @@ private:
     bool batchFailed_ = false;
     bool batchWrote_ = false;
     std::int64_t commits_ = 0;
-    std::unordered_map<std::string, Row> rows_;
+    // What the file holds, as far as it was read or written; reads fill it.
+    mutable std::unordered_map<std::string, Row> rows_;
 };

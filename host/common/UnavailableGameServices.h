@@ -12,7 +12,7 @@ public:
     explicit UnavailableGameServices(Scheduler& scheduler) : scheduler_(scheduler) {}
     void Initialize(const GameServicesConfig&) override {}
     void Authenticate(SignInMode, std::function<void(SignInStatus)> done) override;
-    bool IsAuthenticated() override { return false; }
+    bool IsAuthenticated() const override { return false; }
     void SignOut() override {}
     void ReportScore(std::int64_t, const std::string&) override {}
     void ReportProgress(const std::string&, double) override {}

@@ -55,7 +55,9 @@ bool HeadlessHost::Boot(std::optional<GameContent> content) {
     else content_ = ProjectContent();
     scene_.reset();
     GameServicesClient& client = localServices ? static_cast<GameServicesClient&>(*localServices) : services;
-    HostServices host{*store, *files, clock, random, scheduler, music, sounds, app, analytics, client, backKey, swipe};
+    PreferenceStore& gameStore = storeFront != nullptr ? *storeFront : *store;
+    DataFiles& gameFiles = filesFront != nullptr ? *filesFront : *files;
+    HostServices host{gameStore, gameFiles, clock, random, scheduler, music, sounds, app, analytics, client, backKey, swipe};
     scene_ = std::make_unique<Scene>(host, content_);
     return true;
 }
@@ -68,6 +70,15 @@ void HeadlessHost::Restart(double secondsAway) {
     store.reset();
     scheduler = Scheduler{};
     clock.Advance(secondsAway);
+    OpenStorage();
+    Boot(content_);
+    StartGame();
+}
+
+void HeadlessHost::KillAndRestart() {
+    scene_.reset();
+    store.reset();
+    scheduler = Scheduler{};
     OpenStorage();
     Boot(content_);
     StartGame();
@@ -99,14 +110,14 @@ bool HeadlessHost::Tap(const std::string& path) {
     return true;
 }
 
-std::string HeadlessHost::Text(const std::string& path) {
+std::string HeadlessHost::Text(const std::string& path) const {
     Control* control = scene_->controls.Root().Find(path);
     if (auto* typewriter = dynamic_cast<TypewriterLabel*>(control)) return typewriter->FullText();
     if (auto* label = dynamic_cast<Label*>(control)) return label->Text();
     return {};
 }
 
-bool HeadlessHost::IsOpen(const std::string& path) {
+bool HeadlessHost::IsOpen(const std::string& path) const {
     Control* control = scene_->controls.Root().Find(path);
     return control != nullptr && control->IsOpen();
 }

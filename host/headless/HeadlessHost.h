@@ -32,6 +32,8 @@ public:
     void StartGame();
     // Quits the game and starts it again on the same data, time moved on by the pause.
     void Restart(double secondsAway = 0);
+    // Ends the game as a killed process ends (nothing of a quit runs) and starts it again on the same data.
+    void KillAndRestart();
     void Shutdown();
 
     // Runs frames at 60 per second for this much virtual time.
@@ -39,8 +41,8 @@ public:
     void Frame();
     // A tap on a button; false when it is not there, not open or not interactive.
     bool Tap(const std::string& path);
-    std::string Text(const std::string& path);
-    bool IsOpen(const std::string& path);
+    std::string Text(const std::string& path) const;
+    bool IsOpen(const std::string& path) const;
     Control& At(const std::string& path);
     void PressBack();
     void SwipeRight();
@@ -63,6 +65,9 @@ public:
     std::unique_ptr<SqlitePreferenceStore> store;
     std::unique_ptr<AtomicDataFiles> files;
     std::unique_ptr<LocalGameServices> localServices;
+    // Set before Boot: the game talks to these instead (tests put failing or freezing fakes in front).
+    PreferenceStore* storeFront = nullptr;
+    DataFiles* filesFront = nullptr;
 
 private:
     void OpenStorage();

@@ -21,7 +21,7 @@
 class ScriptedClock : public Clock {
 public:
     explicit ScriptedClock(LocalDateTime start) : now_(start) {}
-    LocalDateTime Now() override { return now_; }
+    LocalDateTime Now() const override { return now_; }
     void Set(LocalDateTime time) { now_ = time; }
     void Advance(double seconds) { now_ = AddSeconds(now_, seconds); }
 
@@ -72,7 +72,7 @@ public:
     explicit HeadlessMusicPlayer(Scheduler& scheduler) : scheduler_(scheduler) {}
     void SetTrack(const std::string& trackName) override { track_ = trackName; }
     void Play() override;
-    bool IsPlaying() override { return playing_ && scheduler_.Time() < endsAt_; }
+    bool IsPlaying() const override { return playing_ && scheduler_.Time() < endsAt_; }
     void SetMasterVolume(float volume) override { volume_ = volume; }
     float MasterVolume() const override { return volume_; }
     void StopNow() { endsAt_ = scheduler_.Time(); }
@@ -124,7 +124,8 @@ public:
     explicit ScriptedGameServices(Scheduler& scheduler) : scheduler_(scheduler) {}
     void Initialize(const GameServicesConfig& config) override { ++initializeCount, lastConfig = config; }
     void Authenticate(SignInMode mode, std::function<void(SignInStatus)> done) override;
-    bool IsAuthenticated() override { return signedIn; }
+    bool IsAuthenticated() const override { return signedIn; }
+    std::string SignedInAccount() const override { return signedIn ? account : std::string{}; }
     void SignOut() override { signedIn = false; }
     void ReportScore(std::int64_t score, const std::string& leaderboardId) override {
         scores.push_back({leaderboardId, score});
@@ -148,6 +149,7 @@ public:
     SavedGameStatus commitStatus = SavedGameStatus::Success;
     std::optional<std::vector<std::uint8_t>> slotData;
     bool signedIn = false;
+    std::string account = "Player One";
     int initializeCount = 0;
     int achievementsShown = 0;
     int leaderboardsShown = 0;

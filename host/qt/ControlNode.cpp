@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 #include <set>
+#include <utility>
 
+#include "items/ItemSlot.h"
 #include "platform/TypewriterLabel.h"
 
 namespace {
@@ -48,8 +50,8 @@ QString ToStyledText(const std::string& text) {
 }
 
 ControlNode::ControlNode(Control& control, NodeRegistry& registry)
-    : control_(&control), parent_(control.Parent()), registry_(registry) {
-    changedId_ = control.Changed().Add([this] { emit changed(); });
+    : control_(&control), parent_(control.Parent()), registry_(registry), pushed_(Read()) {
+    changedId_ = control.Changed().Add([this] { PushChanges(); });
     childrenId_ = control.ChildrenChanged().Add([this] {
         registry_.PruneChildrenOf(control_);
         emit childrenChanged();
@@ -64,6 +66,35 @@ ControlNode::~ControlNode() {
     control_->Changed().Remove(changedId_);
     control_->ChildrenChanged().Remove(childrenId_);
     if (auto* list = As<RecyclingList>()) list->DataSetChanged().Remove(dataSetId_);
+}
+
+ControlNode::Pushed ControlNode::Read() const {
+    return {shown(),  x(),        y(),       text(),    color(),    interactive(), value(), isOn(),
+            options(), selected(), caption(), sprite(), tint(), emitting(), placeholder(), focusIndex()};
+}
+
+void ControlNode::PushChanges() {
+    const Pushed now = Read();
+    const Pushed before = std::exchange(pushed_, now);
+    if (now.shown != before.shown) emit shownChanged();
+    if (now.x != before.x) emit xChanged();
+    if (now.y != before.y) emit yChanged();
+    if (now.text != before.text) {
+        emit textChanged();
+        emit richTextChanged();
+    }
+    if (now.color != before.color) emit colorChanged();
+    if (now.interactive != before.interactive) emit interactiveChanged();
+    if (now.value != before.value) emit valueChanged();
+    if (now.isOn != before.isOn) emit isOnChanged();
+    if (now.options != before.options) emit optionsChanged();
+    if (now.selected != before.selected) emit selectedChanged();
+    if (now.caption != before.caption) emit captionChanged();
+    if (now.sprite != before.sprite) emit spriteChanged();
+    if (now.tint != before.tint) emit tintChanged();
+    if (now.emitting != before.emitting) emit emittingChanged();
+    if (now.placeholder != before.placeholder) emit placeholderChanged();
+    if (now.focusIndex != before.focusIndex) emit focusIndexChanged();
 }
 
 QString ControlNode::name() const { return control_ ? FromUtf8(control_->Name()) : QString(); }
@@ -136,6 +167,11 @@ QColor ControlNode::tint() const {
     return Qt::white;
 }
 
+bool ControlNode::placeholder() const {
+    if (auto* slot = As<ItemSlot>()) return slot->IsPlaceholder();
+    return false;
+}
+
 bool ControlNode::emitting() const {
     if (auto* particles = As<ParticleEmission>()) return particles->IsEmitting();
     return false;
@@ -179,7 +215,11 @@ void ControlNode::submit(const QString& text) {
 }
 
 ControlNode* ControlNode::child(const QString& path) const {
-    return control_ ? registry_.NodeFor(control_->Find(path.toStdString())) : nullptr;
+    if (control_ == nullptr) return nullptr;
+    Control* found = control_->Find(path.toStdString());
+    // A wrong path in a screen's QML would otherwise draw nothing without a word.
+    if (found == nullptr) qWarning("No control \"%s\" under \"%s\"", qPrintable(path), control_->Path().c_str());
+    return registry_.NodeFor(found);
 }
 
 ControlNode* ControlNode::acquireRow(int index) {

@@ -1,8 +1,8 @@
 #pragma once
 // A control of the scene as QML sees it: C++ owns the state, this wrapper
 // pushes every change into QML through its properties and sends taps back.
-#include <QObject>
 #include <QColor>
+#include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
 #include <QVariantList>
@@ -18,25 +18,26 @@ class ControlNode : public QObject {
     QML_UNCREATABLE("Controls come from the game scene")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString kind READ kind CONSTANT)
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(double x READ x NOTIFY changed)
-    Q_PROPERTY(double y READ y NOTIFY changed)
-    Q_PROPERTY(QString text READ text NOTIFY changed)
-    Q_PROPERTY(QString richText READ richText NOTIFY changed)
-    Q_PROPERTY(QColor color READ color NOTIFY changed)
-    Q_PROPERTY(bool interactive READ interactive NOTIFY changed)
-    Q_PROPERTY(double value READ value NOTIFY changed)
-    Q_PROPERTY(bool isOn READ isOn NOTIFY changed)
-    Q_PROPERTY(QStringList options READ options NOTIFY changed)
-    Q_PROPERTY(int selected READ selected NOTIFY changed)
-    Q_PROPERTY(QString caption READ caption NOTIFY changed)
-    Q_PROPERTY(QString sprite READ sprite NOTIFY changed)
-    Q_PROPERTY(QColor tint READ tint NOTIFY changed)
-    Q_PROPERTY(bool emitting READ emitting NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(double x READ x NOTIFY xChanged)
+    Q_PROPERTY(double y READ y NOTIFY yChanged)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(QString richText READ richText NOTIFY richTextChanged)
+    Q_PROPERTY(QColor color READ color NOTIFY colorChanged)
+    Q_PROPERTY(bool interactive READ interactive NOTIFY interactiveChanged)
+    Q_PROPERTY(double value READ value NOTIFY valueChanged)
+    Q_PROPERTY(bool isOn READ isOn NOTIFY isOnChanged)
+    Q_PROPERTY(QStringList options READ options NOTIFY optionsChanged)
+    Q_PROPERTY(int selected READ selected NOTIFY selectedChanged)
+    Q_PROPERTY(QString caption READ caption NOTIFY captionChanged)
+    Q_PROPERTY(QString sprite READ sprite NOTIFY spriteChanged)
+    Q_PROPERTY(QColor tint READ tint NOTIFY tintChanged)
+    Q_PROPERTY(bool emitting READ emitting NOTIFY emittingChanged)
+    Q_PROPERTY(bool placeholder READ placeholder NOTIFY placeholderChanged)
     Q_PROPERTY(QVariantList childNodes READ childNodes NOTIFY childrenChanged)
     Q_PROPERTY(int count READ count NOTIFY childrenChanged)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY dataSetChanged)
-    Q_PROPERTY(int focusIndex READ focusIndex NOTIFY changed)
+    Q_PROPERTY(int focusIndex READ focusIndex NOTIFY focusIndexChanged)
 
 public:
     ControlNode(Control& control, NodeRegistry& registry);
@@ -59,6 +60,7 @@ public:
     QString sprite() const;
     QColor tint() const;
     bool emitting() const;
+    bool placeholder() const;
     QVariantList childNodes() const;
     int count() const { return control_ ? static_cast<int>(control_->Children().size()) : 0; }
     int itemCount() const;
@@ -79,11 +81,49 @@ public:
     void Detach() { control_ = nullptr; }
 
 signals:
-    void changed();
+    void shownChanged();
+    void xChanged();
+    void yChanged();
+    void textChanged();
+    void richTextChanged();
+    void colorChanged();
+    void interactiveChanged();
+    void valueChanged();
+    void isOnChanged();
+    void optionsChanged();
+    void selectedChanged();
+    void captionChanged();
+    void spriteChanged();
+    void tintChanged();
+    void emittingChanged();
+    void placeholderChanged();
+    void focusIndexChanged();
     void childrenChanged();
     void dataSetChanged();
 
 private:
+    // What QML last read of each property; a change of the control notifies only what differs.
+    struct Pushed {
+        bool shown{};
+        double x{};
+        double y{};
+        QString text{};
+        QColor color{};
+        bool interactive{};
+        double value{};
+        bool isOn{};
+        QStringList options{};
+        int selected{};
+        QString caption{};
+        QString sprite{};
+        QColor tint{};
+        bool emitting{};
+        bool placeholder{};
+        int focusIndex{};
+    };
+    Pushed Read() const;
+    void PushChanges();
+
     template <typename T>
     T* As() const { return dynamic_cast<T*>(control_); }
 
@@ -93,6 +133,7 @@ private:
     ObserverId changedId_ = 0;
     ObserverId childrenId_ = 0;
     ObserverId dataSetId_ = 0;
+    Pushed pushed_;
 };
 
 // One wrapper per control, made on first use and kept while the control lives.

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QTimer>
+#include <QUrl>
 
 #include "host/qt/ControlNode.h"
 #include "platform/Input.h"
@@ -16,6 +17,8 @@ class GameBridge : public QObject {
     Q_PROPERTY(int languageRevision READ languageRevision NOTIFY languageChanged)
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    // Where the file dialogs open: the player's documents.
+    Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
     Q_PROPERTY(double textScale READ textScale NOTIFY displayChanged)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY displayChanged)
 
@@ -35,6 +38,9 @@ public:
     Q_INVOKABLE QString tr(const QString& key, int revision = 0) const;
     Q_INVOKABLE QString styled(const QString& text) const;
     Q_INVOKABLE QString picture(const QString& relativePath) const;
+    // The save to and from a file the player picked in the platform's file dialog.
+    Q_INVOKABLE void exportSave(const QUrl& file);
+    Q_INVOKABLE void importSave(const QUrl& file);
     Q_INVOKABLE void backPressed() { backKey_.Press(); }
     Q_INVOKABLE void pointerDown(double x, double y) { swipe_.PointerDown(float(x), float(y)); }
     Q_INVOKABLE void pointerMove(double x, double y) { swipe_.PointerMove(float(x), float(y)); }
@@ -42,6 +48,7 @@ public:
 
     int languageRevision() const { return languageRevision_; }
     QString fontFamily() const { return QString::fromLatin1(kFontFamily); }
+    QUrl documentsFolder() const;
     QString language() const { return QString::fromStdString(scene_.phrases.CurrentLanguage()); }
     double textScale() const { return textScale_; }
     bool reduceMotion() const { return reduceMotion_; }

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <array>
+#include <cmath>
 #include <future>
 #include <iostream>
 
@@ -26,6 +27,8 @@ QtHost::QtHost(HostOptions options)
 QtHost::~QtHost() {
     if (libraryWarmup_.joinable()) libraryWarmup_.join();
     frameTimer_.stop();
+    tour_.reset();
+    pacer_.reset();
     autoPlayer_.reset();
     windowPreload_.reset();
     engine_.reset();
@@ -38,6 +41,11 @@ bool QtHost::Start() {
     std::string error;
     if (!EnsureDirectory(options_.dataDir.toStdString(), error)) {
         std::cerr << "brackwyn: the data folder is not usable: " << error << "\n";
+        return false;
+    }
+    dataDirLock_ = DataDirLock::Acquire(options_.dataDir.toStdString(), error);
+    if (!dataDirLock_) {
+        std::cerr << "brackwyn: " << error << "\n";
         return false;
     }
     files_ = std::make_unique<AtomicDataFiles>(options_.dataDir.toStdString());
@@ -105,22 +113,28 @@ bool QtHost::Start() {
     engine_->rootObjects().constFirst()->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &QtHost::OnApplicationState);
     connect(qApp, &QGuiApplication::aboutToQuit, this, [this] { scene_->Quit(); });
+    pacer_ = std::make_unique<FramePacer>(*qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst()),
+                                          app_.frameRate);
     frameTimer_.setTimerType(Qt::PreciseTimer);
+    frameTimer_.setSingleShot(true);
     connect(&frameTimer_, &QTimer::timeout, this, &QtHost::Frame);
     frameClock_.start();
-    frameTimer_.start(kFrameIntervalMs);
+    runningFrames_ = true;
+    StartFrameTimerAt(1.0 / app_.frameRate);
 
-    if (!options_.screenshotFile.isEmpty()) {
-        if (!options_.screenshotMenu.isEmpty()) {
-            QTimer::singleShot(kScreenshotSettleMs / 2, this, [this] {
-                if (OpenServiceScreen(options_.screenshotMenu)) return;
-                scene_->menuController.GoToMenu(options_.screenshotMenu.toStdString(), false, true);
-            });
-        }
-        QTimer::singleShot(kScreenshotSettleMs * 2, this, &QtHost::TakeScreenshot);
+    if (!options_.screenshotMenu.isEmpty()) {
+        QTimer::singleShot(kScreenshotSettleMs / 2, this, [this] {
+            if (OpenServiceScreen(options_.screenshotMenu)) return;
+            scene_->menuController.GoToMenu(options_.screenshotMenu.toStdString(), false, true);
+        });
     }
+    if (!options_.screenshotFile.isEmpty()) QTimer::singleShot(kScreenshotSettleMs * 2, this, &QtHost::TakeScreenshot);
     if (options_.reportFirstFrame) QuitAfterFirstFrame();
-    if (options_.visitScreens) QTimer::singleShot(kVisitStepMs, this, [this] { VisitScreens(0); });
+    if (options_.visitScreens) {
+        tour_ = std::make_unique<ScreenTour>(*scene_, *qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst()),
+                                             [this] { WakeFrames(); });
+        tour_->Start();
+    }
     return true;
 }
 
@@ -154,7 +168,7 @@ void QtHost::UseServices(OpenedServices opened) {
 
 bool QtHost::OpenServiceScreen(const QString& name) {
     if (name == QLatin1String(ServicesBridge::kAchievementsScreen)) {
-        scene_->online->signIn.ShowPlayAchievments();
+        scene_->online->signIn.ShowPlayAchievements();
         return true;
     }
     if (name == QLatin1String(ServicesBridge::kLeaderboardsScreen)) {
@@ -165,21 +179,39 @@ bool QtHost::OpenServiceScreen(const QString& name) {
 }
 
 void QtHost::Frame() {
-    const double elapsed = std::min(frameClock_.restart() / 1000.0, kLongestFrameSeconds);
+    const double now = Now();
+    const double elapsed = std::min(now - lastFrame_, kLongestFrameSeconds);
+    lastFrame_ = now;
     scheduler_.RunFrame(elapsed);
     backKey_.EndFrame();
     swipe_.EndFrame();
+    if (tour_) tour_->AfterFrameStep();
     ScheduleNextFrame();
 }
 
-// 60 frames a second only while something moves; otherwise sleep until the next timer.
+// Every frame while something moves; otherwise sleep until the next timer.
 void QtHost::ScheduleNextFrame() {
-    if (scheduler_.NeedsNextFrame()) {
-        frameTimer_.start(kFrameIntervalMs);
+    const double interval = 1.0 / app_.frameRate;
+    runningFrames_ = scheduler_.NeedsNextFrame();
+    if (runningFrames_) {
+        StartFrameTimerAt(nextFrame_ + interval);
         return;
     }
     const double wait = std::min(scheduler_.NextDueTime() - scheduler_.Time(), kLongestFrameSeconds);
-    frameTimer_.start(std::max(kFrameIntervalMs, static_cast<int>(wait * kMillisecondsPerSecond)));
+    StartFrameTimerAt(lastFrame_ + std::max(interval, wait));
+}
+
+void QtHost::WakeFrames() {
+    if (!runningFrames_) Frame();
+    runningFrames_ = true;
+    const double interval = 1.0 / app_.frameRate;
+    if (nextFrame_ - Now() > interval) StartFrameTimerAt(lastFrame_ + interval);
+}
+
+void QtHost::StartFrameTimerAt(double seconds) {
+    const double now = Now();
+    nextFrame_ = std::max(seconds, now);
+    frameTimer_.start(static_cast<int>(std::ceil((nextFrame_ - now) * kMillisecondsPerSecond)));
 }
 
 // Input may start slides or press the back key: catch the game's time up before
@@ -195,8 +227,7 @@ bool QtHost::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Wheel:
-        if (frameTimer_.interval() > kFrameIntervalMs) Frame();
-        frameTimer_.start(kFrameIntervalMs);
+        WakeFrames();
         break;
     default: break;
     }
@@ -237,18 +268,6 @@ void QtHost::QuitAfterFirstFrame() {
             QCoreApplication::quit();
         },
         Qt::SingleShotConnection);
-}
-
-void QtHost::VisitScreens(std::size_t next) {
-    static constexpr std::array kMenus = {"monsters", "fight", "quests", "eq",   "shop",
-                                          "blacksmith", "settings", "shaman", "info", "start"};
-    if (next == kMenus.size()) {
-        std::cout << "visited every screen" << std::endl;
-        QCoreApplication::quit();
-        return;
-    }
-    scene_->menuController.GoToMenu(kMenus[next], false, true);
-    QTimer::singleShot(kVisitStepMs, this, [this, next] { VisitScreens(next + 1); });
 }
 
 void QtHost::TakeScreenshot() {

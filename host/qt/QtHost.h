@@ -1,8 +1,9 @@
 #pragma once
 // The playable window: storage in the data dir, the scene, the QML screens
-// and a frame loop on the Qt event loop, at 60 Hz while something moves and
-// asleep until the next timer or input otherwise. Pause, resume and quit come
-// from Qt's application state.
+// and a frame loop on the Qt event loop, at the game's target frame rate while
+// something moves and asleep until the next timer or input otherwise; the
+// window draws no faster (FramePacer). Pause, resume and quit come from Qt's
+// application state.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -13,13 +14,16 @@
 
 #include "host/common/AtomicDataFiles.h"
 #include "host/common/AutoPlayer.h"
+#include "host/common/DataDirLock.h"
 #include "host/common/JsonlAnalytics.h"
 #include "host/common/LocalGameServices.h"
 #include "host/common/LocalClock.h"
 #include "host/common/SqlitePreferenceStore.h"
 #include "host/common/StdRandom.h"
 #include "host/common/UnavailableGameServices.h"
+#include "host/qt/FramePacer.h"
 #include "host/qt/GameBridge.h"
+#include "host/qt/ScreenTour.h"
 #include "host/qt/QtAppServices.h"
 #include "host/qt/QtMusicPlayer.h"
 #include "host/qt/QtSoundEffects.h"
@@ -34,7 +38,7 @@ struct HostOptions {
     bool dismissTerms = false;
     QString language;
     bool reportFirstFrame = false;  // for timing start-up
-    bool visitScreens = false;      // for measuring memory
+    bool visitScreens = false;      // for measuring memory and taps (ScreenTour)
     quint32 randomSeed = 0;         // 0: a fresh seed each run; tests fix one
     quint32 autoplaySeed = 0;       // test option: a scripted player with this seed plays; 0: none
 };
@@ -42,11 +46,10 @@ struct HostOptions {
 class QtHost : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kFrameIntervalMs = 16;
     static constexpr double kMillisecondsPerSecond = 1000.0;
     static constexpr double kLongestFrameSeconds = 0.25;
+    static constexpr double kNanosecondsPerSecond = 1e9;
     static constexpr int kScreenshotSettleMs = 1800;
-    static constexpr int kVisitStepMs = 1200;
     static constexpr const char* kMainWindowUrl = "qrc:/Brackwyn/Main.qml";
 
     explicit QtHost(HostOptions options);
@@ -71,6 +74,11 @@ private:
 
     void Frame();
     void ScheduleNextFrame();
+    // Frames on a grid of whole frame intervals, so that timers rounded to milliseconds never run them faster.
+    void StartFrameTimerAt(double seconds);
+    // Input may start slides or press the back key: the game's time catches up and frames run from now on.
+    void WakeFrames();
+    double Now() const { return static_cast<double>(frameClock_.nsecsElapsed()) / kNanosecondsPerSecond; }
     void OnApplicationState(Qt::ApplicationState state);
     void TakeScreenshot();
     // Starts what the window needs and takes long: library set-up on a thread, the QML compilation.
@@ -80,9 +88,9 @@ private:
     bool OpenServiceScreen(const QString& name);
     void OpenMusicAfterFirstFrame();
     void QuitAfterFirstFrame();
-    void VisitScreens(std::size_t next);
 
     HostOptions options_;
+    std::unique_ptr<DataDirLock> dataDirLock_;
     std::unique_ptr<SqlitePreferenceStore> store_;
     std::unique_ptr<AtomicDataFiles> files_;
     std::unique_ptr<JsonlAnalytics> analytics_;
@@ -102,7 +110,12 @@ private:
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<QQmlComponent> windowPreload_;
     std::thread libraryWarmup_;
+    std::unique_ptr<FramePacer> pacer_;
+    std::unique_ptr<ScreenTour> tour_;
     QTimer frameTimer_;
     QElapsedTimer frameClock_;
+    double lastFrame_ = 0;
+    double nextFrame_ = 0;
+    bool runningFrames_ = false;
     bool paused_ = false;
 };

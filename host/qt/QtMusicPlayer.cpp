@@ -54,9 +54,8 @@ void QtMusicPlayer::Play() {
     if (output_ && !Muted()) output_->Play();
 }
 
-bool QtMusicPlayer::IsPlaying() {
+bool QtMusicPlayer::IsPlaying() const {
     if (failedAt_ >= 0 && QDateTime::currentMSecsSinceEpoch() - failedAt_ < kRetryAfterFailureMs) return true;
-    failedAt_ = -1;
     return starting_ || (output_ && output_->IsPlaying());
 }
 

@@ -25,7 +25,7 @@ public:
     void OpenOutput();
     void SetTrack(const std::string& trackName) override;
     void Play() override;
-    bool IsPlaying() override;
+    bool IsPlaying() const override;
     void SetMasterVolume(float volume) override;
     float MasterVolume() const override { return volume_; }
 

@@ -32,29 +32,34 @@ void ServicesBridge::Refresh() {
         }
         leaderboards_.append(QVariantMap{{"title", QString::fromStdString(board.title)}, {"rows", rows}});
     }
+    emit accountsChanged();
+    emit accountChanged();
+    emit achievementsChanged();
+    emit leaderboardsChanged();
+    emit unlockedCountChanged();
 }
 
 void ServicesBridge::ShowSignInPrompt() {
     Refresh();
     promptOpen_ = true;
-    emit changed();
+    emit promptOpenChanged();
 }
 
 void ServicesBridge::ShowAchievements() {
     Refresh();
     screen_ = kAchievementsScreen;
-    emit changed();
+    emit screenChanged();
 }
 
 void ServicesBridge::ShowLeaderboards() {
     Refresh();
     screen_ = kLeaderboardsScreen;
-    emit changed();
+    emit screenChanged();
 }
 
 void ServicesBridge::Answer(const std::optional<std::string>& accountName) {
     promptOpen_ = false;
-    emit changed();
+    emit promptOpenChanged();
     if (services_ != nullptr) services_->AnswerSignInPrompt(accountName);
 }
 
@@ -64,5 +69,5 @@ void ServicesBridge::cancelSignIn() { Answer(std::nullopt); }
 
 void ServicesBridge::closeScreen() {
     screen_.clear();
-    emit changed();
+    emit screenChanged();
 }

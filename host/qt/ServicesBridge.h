@@ -13,13 +13,13 @@ class ServicesBridge : public QObject, public LocalServicesScreens {
     Q_OBJECT
     QML_NAMED_ELEMENT(Services)
     QML_SINGLETON
-    Q_PROPERTY(bool promptOpen READ promptOpen NOTIFY changed)
-    Q_PROPERTY(QString screen READ screen NOTIFY changed)
-    Q_PROPERTY(QStringList accounts READ accounts NOTIFY changed)
-    Q_PROPERTY(QString account READ account NOTIFY changed)
-    Q_PROPERTY(QVariantList achievements READ achievements NOTIFY changed)
-    Q_PROPERTY(QVariantList leaderboards READ leaderboards NOTIFY changed)
-    Q_PROPERTY(int unlockedCount READ unlockedCount NOTIFY changed)
+    Q_PROPERTY(bool promptOpen READ promptOpen NOTIFY promptOpenChanged)
+    Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
+    Q_PROPERTY(QStringList accounts READ accounts NOTIFY accountsChanged)
+    Q_PROPERTY(QString account READ account NOTIFY accountChanged)
+    Q_PROPERTY(QVariantList achievements READ achievements NOTIFY achievementsChanged)
+    Q_PROPERTY(QVariantList leaderboards READ leaderboards NOTIFY leaderboardsChanged)
+    Q_PROPERTY(int unlockedCount READ unlockedCount NOTIFY unlockedCountChanged)
     Q_PROPERTY(int maxAccountName READ maxAccountName CONSTANT)
 
 public:
@@ -52,7 +52,13 @@ public:
     int maxAccountName() const { return static_cast<int>(LocalGameServices::kMaxAccountNameLength); }
 
 signals:
-    void changed();
+    void promptOpenChanged();
+    void screenChanged();
+    void accountsChanged();
+    void accountChanged();
+    void achievementsChanged();
+    void leaderboardsChanged();
+    void unlockedCountChanged();
 
 private:
     void Refresh();

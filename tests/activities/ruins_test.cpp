@@ -27,6 +27,8 @@ struct OutcomeCase {
     bool findsItem;
 };
 
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
+
 class RuinsOutcome : public Ruins, public ::testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(RuinsOutcome, CostsTheEntryWhateverHappens) {
@@ -111,6 +113,8 @@ struct StepCase {
     std::int32_t deffAfter;
     std::int64_t priceAfter;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class RuinsUpgradeSteps : public ::testing::TestWithParam<StepCase> {};
 

@@ -10,6 +10,8 @@ struct PriceCase {
     std::int32_t energyCost;
 };
 
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
+
 class ShamanPrices : public ::testing::TestWithParam<PriceCase> {};
 
 TEST_P(ShamanPrices, HalveTheMissingHealthAndItsShare) {

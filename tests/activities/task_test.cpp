@@ -17,7 +17,7 @@ protected:
     // A task whose kills are done, asking for the short sword at level 3.
     void GiveTask(std::int32_t level, std::int32_t kills = 10) {
         stats().SetLevel(level);
-        stats().SetTasksInitiaded();
+        stats().SetTasksInitiated();
         stats().SetCurrentTaskMonster("Rat");
         stats().SetCurrentTaskMonstersCount(10);
         stats().SetCurrentTaskKills(kills);
@@ -33,7 +33,7 @@ protected:
 TEST_F(Tasks, FirstVisitCreatesATaskFromTheDrawsAndShowsIt) {
     host.random.QueueInts({20, 7, 0});
     OpenMenu("quests");
-    EXPECT_EQ(stats().TasksInitiaded(), 1);
+    EXPECT_EQ(stats().TasksInitiated(), 1);
     EXPECT_EQ(stats().GetCurrentTaskMonstersCount(), 20);
     EXPECT_EQ(stats().GetCurrentTaskItemLevel(), 7);
     EXPECT_EQ(stats().GetCurrentTaskItem(), "Short sword");
@@ -74,6 +74,8 @@ struct BracketCase {
     TaskController::Bracket expected;
 };
 
+void PrintTo(const BracketCase& c, std::ostream* os) { *os << c.name; }
+
 class TaskBracket : public ::testing::TestWithParam<BracketCase> {};
 
 TEST_P(TaskBracket, DrawsKillsAndItemLevelFromTheLevelsBand) {
@@ -97,6 +99,8 @@ struct RewardCase {
     std::int64_t nextLevelExperience;
     std::int64_t reward;
 };
+
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 class TaskReward : public ::testing::TestWithParam<RewardCase> {};
 
@@ -160,6 +164,8 @@ struct UnfinishedCase {
     std::int32_t kills;
     std::int32_t itemLevel;
 };
+
+void PrintTo(const UnfinishedCase& c, std::ostream* os) { *os << c.name; }
 
 class UnfinishedTask : public Tasks, public ::testing::WithParamInterface<UnfinishedCase> {};
 

@@ -145,6 +145,8 @@ struct ListStep {
     std::int32_t fights;
 };
 
+void PrintTo(const ListStep& c, std::ostream* os) { *os << c.name; }
+
 class AutoFightListStep : public AutoFight, public ::testing::WithParamInterface<ListStep> {};
 
 TEST_P(AutoFightListStep, MovesTheCycle) {
@@ -180,6 +182,8 @@ struct ShamanStep {
     std::int64_t shortBy;
     bool heals;
 };
+
+void PrintTo(const ShamanStep& c, std::ostream* os) { *os << c.name; }
 
 class AutoFightShamanStep : public AutoFight, public ::testing::WithParamInterface<ShamanStep> {};
 

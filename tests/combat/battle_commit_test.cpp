@@ -42,6 +42,21 @@ TEST_F(BattleCommits, AWonAutoFightStepIsOneDurableCommit) {
     EXPECT_EQ(OnDisk("Energy"), stats().GetEnergy());
 }
 
+// A kill keeps the commit at once; the disk itself is synced by the timer, not by every battle.
+TEST_F(BattleCommits, AutoFightStepsLeaveSyncingTheDiskToTheTimer) {
+    AutoFightController& autoFight = combat().autoFightController;
+    autoFight.monsterId = kRatId;
+    autoFight.currentMenu = AutoFightController::kMonstersMenu;
+    host.Advance(GameManager::kStoreSyncSeconds);
+    const std::int64_t syncs = host.store->SyncCount();
+    for (int i = 0; i < 3; ++i) autoFight.Battle();
+    EXPECT_EQ(host.store->SyncCount(), syncs);
+    host.Advance(GameManager::kStoreSyncSeconds);
+    EXPECT_EQ(host.store->SyncCount(), syncs + 1);
+    host.scene().Pause();
+    EXPECT_EQ(host.store->SyncCount(), syncs + 2) << "the pause's own write is synced at once";
+}
+
 TEST_F(BattleCommits, ALossWithNothingLeftToLoseCommitsNothing) {
     stats().SetHp(0);
     stats().SetGold(0);

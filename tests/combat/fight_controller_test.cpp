@@ -15,6 +15,8 @@ struct OddsCase {
     FightController::HitRange player, monster;
 };
 
+void PrintTo(const OddsCase& c, std::ostream* os) { *os << c.name; }
+
 const Monster kGolem{"Golem", 10, 150, 40, 50, 10, 3};
 
 class BattleOdds : public ::testing::TestWithParam<OddsCase> {};
@@ -65,6 +67,8 @@ struct PayoutCase {
     std::int64_t playerGold, nextLevelExperience;
     FightController::Payouts expected;
 };
+
+void PrintTo(const PayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class BattlePayouts : public ::testing::TestWithParam<PayoutCase> {};
 

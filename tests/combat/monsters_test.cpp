@@ -18,6 +18,8 @@ struct DrawCase {
     const char* expected;
 };
 
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+
 class RandomMonster : public ::testing::TestWithParam<DrawCase> {};
 
 TEST_P(RandomMonster, RedrawsUntilTheWindowOrTakesTheNearestLevel) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "combat/MonsterPortraits.h"
 #include "combat/Monsters.h"
 #include "core/ExperienceController.h"
+#include "core/StatsController.h"
 #include "host/common/ContentDirectory.h"
 #include "items/EquippedController.h"
 #include "items/Item.h"
@@ -95,6 +97,23 @@ inline constexpr PhraseKey kGamePhraseKeys[] = {
     {"CLOUD_SAVE_FOUND", 2},
     {"YES", 0},
     {"CLOUD_SAVE_RESTORED", 0},
+    {"BACKUP_DETAILS", 2},
+    {"BACKUP_RESTORE_CONFIRM", 3},
+    {"SAVE_EXPORTED", 1},
+    {"SAVE_EXPORT_FAILED", 1},
+    {"SAVE_FILE_NOT_READ", 1},
+    {"SAVE_FILE_BAD_VALUE", 1},
+    {"ACCOUNT_SIGNED_IN", 1},
+    {"CLOUD_COPY_DETAILS", 5},
+    {"BACKUP_RESTORED", 0},
+    {"BACKUPS_NONE", 0},
+    {"SAVE_IMPORTED", 0},
+    {"SAVE_FILE_FOREIGN", 0},
+    {"SAVE_FILE_NEWER", 0},
+    {"SAVE_FILE_DAMAGED", 0},
+    {"SAVE_BACKUP_FAILED", 0},
+    {"SAVE_NOT_STORED", 0},
+    {"ACCOUNT_SIGNED_OUT", 0},
     {"SETTINGS_MUSIC", 0},
     {"SETTINGS_EFFECTS", 0},
     {"SETTINGS_TEXT_SIZE", 0},
@@ -289,24 +308,51 @@ inline Problems CatalogueValueProblems(const std::string& dir) {
     return problems;
 }
 
+// The entry taken to +100 at the blacksmith, or none when a value wraps on the way.
+inline std::optional<Item> FullyUpgraded(const Item& entry) {
+    auto item = std::make_shared<Item>(entry);
+    while (!UpgradeOffer::IsMaxed(*item)) {
+        UpgradeOffer offer = UpgradeOffer::For(0, item);
+        item->level = offer.upgradedLevel;
+        item->attack = offer.upgradedAttack;
+        item->deff = offer.upgradedDeff;
+        item->price = offer.upgradedPrice;
+        if (item->attack < 0 || item->deff < 0 || item->price <= 0) return std::nullopt;
+    }
+    return *item;
+}
+
 // An item taken to +100 at the blacksmith must still fit the player's int32 attack and defence.
 inline Problems UpgradeReachProblems(const ItemList& items) {
     Problems problems;
     for (const Item& entry : items) {
-        auto item = std::make_shared<Item>(entry);
-        std::int64_t price = item->price;
-        while (!UpgradeOffer::IsMaxed(*item)) {
-            UpgradeOffer offer = UpgradeOffer::For(0, item);
-            item->level = offer.upgradedLevel;
-            item->attack = offer.upgradedAttack;
-            item->deff = offer.upgradedDeff;
-            item->price = price = offer.upgradedPrice;
-            if (item->attack < 0 || item->deff < 0 || price <= 0) break;
-        }
-        if (item->attack < 0 || item->deff < 0 || price <= 0) {
-            problems.push_back("items.json: " + entry.name + " overflows before +100");
-        }
+        if (!FullyUpgraded(entry)) problems.push_back("items.json: " + entry.name + " overflows before +100");
     }
+    return problems;
+}
+
+// The strongest +100 item of every slot worn together at the top level must not wrap the equipped sums.
+inline Problems EquippedSumProblems(const ItemList& items) {
+    std::int64_t bestAttack[kItemTypeCount] = {};
+    std::int64_t bestDeff[kItemTypeCount] = {};
+    for (const Item& entry : items) {
+        const auto full = FullyUpgraded(entry);
+        if (!full) continue;
+        const auto slot = static_cast<std::size_t>(entry.type);
+        bestAttack[slot] = std::max<std::int64_t>(bestAttack[slot], full->attack);
+        bestDeff[slot] = std::max<std::int64_t>(bestDeff[slot], full->deff);
+    }
+    std::int64_t attack = static_cast<std::int64_t>(StatsController::kAttackPerLevel) * ExperienceController::kMaximumLevel;
+    std::int64_t deff = 0;
+    for (int slot = 0; slot < kItemTypeCount; ++slot) {
+        attack += bestAttack[slot];
+        deff += bestDeff[slot];
+    }
+    Problems problems;
+    if (attack > kInt32Max) problems.push_back("items.json: the best +100 set with the level bonus has attack " +
+                                               std::to_string(attack) + ", beyond int32");
+    if (deff > kInt32Max)
+        problems.push_back("items.json: the best +100 set has defence " + std::to_string(deff) + ", beyond int32");
     return problems;
 }
 

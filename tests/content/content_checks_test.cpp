@@ -28,6 +28,7 @@ Problems AllProblems(const std::string& dir) {
     Append(problems, TranslationProblems(dir));
     Append(problems, CatalogueValueProblems(dir));
     Append(problems, UpgradeReachProblems(content.items));
+    Append(problems, EquippedSumProblems(content.items));
     Append(problems, MonsterWindowProblems(content.monsters));
     Append(problems, RepeatedNames(content.monsters, "monsters.json"));
     Append(problems, RepeatedNames(content.items, "items.json"));
@@ -89,6 +90,7 @@ TEST_F(ProjectContent, CatalogueValuesFitTheirTypesAndPricesArePositive) {
 
 TEST_F(ProjectContent, EveryItemStaysInRangeUpToTheLastUpgrade) {
     EXPECT_THAT(UpgradeReachProblems(content().items), IsEmpty());
+    EXPECT_THAT(EquippedSumProblems(content().items), IsEmpty());
 }
 
 TEST_F(ProjectContent, EverySlotHasTiersFromTheFirstLevelToTheTop) {
@@ -188,6 +190,16 @@ const std::vector<Damage> kDamages = {
     {"MonsterAttackBeyondInt32",
      [](const ContentCopy& c) { c.Edit("monsters.json", [](Json& j) { Monster(j, 9)["attack"] = 3000000000LL; }); },
      "attack is not a whole number in 0..2147483647"},
+    {"BestRingsAtFullUpgradeWrapTheAttackSum",
+     [](const ContentCopy& c) {
+         c.Edit("items.json", [](Json& j) {
+             for (Json& item : j["items"]) {
+                 if (item["type"] == 8) item["attack"] = 100000;
+             }
+             ItemAt(j, IndexOfName(j["items"], "Short sword"))["attack"] = 150000;
+         });
+     },
+     "items.json: the best +100 set with the level bonus has attack"},
     {"ItemStatIsFractional",
      [](const ContentCopy& c) { c.Edit("items.json", [](Json& j) { ItemAt(j, 1)["deff"] = 2.5; }); },
      "deff is not a whole number"},

@@ -11,6 +11,8 @@ struct Case {
     const char* text;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.amount << " shows as \"" << c.text << '"'; }
+
 class CompactNumber : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CompactNumber, CutsOffNeverRoundsUp) { EXPECT_EQ(GameManager::ChangeNumber(GetParam().amount), GetParam().text); }

@@ -8,6 +8,8 @@ struct RoundTrip {
     std::string text;
 };
 
+void PrintTo(const RoundTrip& c, std::ostream* os) { *os << c.name; }
+
 class ScramblerRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(ScramblerRoundTrip, UnscramblingGivesBackTheText) {

@@ -6,6 +6,8 @@ struct TableEntry {
     std::int64_t requirement;
 };
 
+void PrintTo(const TableEntry& e, std::ostream* os) { *os << "level " << e.level << " needs " << e.requirement; }
+
 class ExperienceTable : public TestGame, public ::testing::WithParamInterface<TableEntry> {};
 
 TEST_P(ExperienceTable, MatchesTheSinglePrecisionTable) {

@@ -1,4 +1,5 @@
 #include "core/EncryptorDecryptor.h"
+#include "core/PlayerMessages.h"
 #include "core/ProtectedPreferences.h"
 #include "platform/PhraseFormat.h"
 #include "support/TestGame.h"
@@ -50,6 +51,8 @@ struct AwayCase {
     double secondsAway;
     std::int32_t energyAfter;
 };
+
+void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
 
 class OfflineRegeneration : public GameStart, public ::testing::WithParamInterface<AwayCase> {};
 
@@ -177,6 +180,57 @@ TEST_F(GameStart, AsksForASilentSignInAtStartUp) {
     Start();
     ASSERT_EQ(host.services.signInModes.size(), 1u);
     EXPECT_EQ(host.services.signInModes[0], SignInMode::PromptOnce);
+}
+
+// Notes every step that leaves the driver, with the state the earlier steps left.
+class StartUpRecorder : public PlayerMessages {
+public:
+    explicit StartUpRecorder(std::vector<std::string>& steps) : steps_(steps) {}
+    void ShowInfoPopup(const std::string&) override { steps_.push_back("message"); }
+    void ShowDialogPopup(const std::string&, const std::string&, std::function<void()>) override {
+        steps_.push_back("dialog");
+    }
+    void HideDialogPopup() override {}
+    void ShowBlacksmithStatus(const std::string&) override {}
+    void ShowTOSPopup() override { steps_.push_back("terms"); }
+    void HideTOSPopup() override {}
+    void UpdateBars(std::int32_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int32_t energyCur,
+                    std::int32_t, std::int32_t, std::int64_t) override {
+        steps_.push_back("bars " + std::to_string(energyCur));
+    }
+
+private:
+    std::vector<std::string>& steps_;
+};
+
+TEST_F(GameStart, StartUpRunsItsStepsInOrder) {
+    stats().SetEnergy(0);
+    WriteLastTime(AddSeconds(host.clock.Now(), -10));
+    ProtectedPreferences(*host.store).WriteText("LastDay", FormatDay(AddSeconds(host.clock.Now(), -86400)));
+    std::vector<std::string> steps;
+    StartUpRecorder recorder(steps);
+    GameManager driver({*host.store, *host.files, host.clock, host.scheduler, host.music, host.sounds, host.app,
+                        host.analytics, host.services, phrases(), host.backKey, host.swipe},
+                       {"track"});
+    GameManager::Neighbours neighbours{&recorder, &stats(), &host.scene().experienceController};
+    neighbours.loadInventories = [&] {
+        const bool awake = host.app.screenAwake && host.app.frameRate == 60;
+        steps.push_back("inventories " + std::to_string(stats().GetEnergy()) + (awake ? " awake" : ""));
+    };
+    neighbours.initSound = [&] { steps.push_back("sound " + std::to_string(stats().GetEnergy())); };
+    neighbours.signIn = [&](bool silent) {
+        const bool afterLogin = host.analytics.Named("login").size() == 1;
+        steps.push_back(std::string(silent ? "silent sign-in" : "sign-in") + (afterLogin ? " after login" : ""));
+    };
+    driver.Create(neighbours);
+    driver.Start();
+    // Ten seconds away are 40 energy before the lists load; the bars draw them before the terms refill.
+    EXPECT_EQ(steps, (std::vector<std::string>{"inventories 40 awake", "bars 40", "terms", "sound 500",
+                                               "silent sign-in after login"}));
+    host.Advance(2.9);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "message"), 0);
+    host.Advance(0.2);
+    EXPECT_EQ(steps.back(), "message");
 }
 
 class DailyReward : public GameStart {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "core/EncryptorDecryptor.h"
@@ -54,7 +55,7 @@ TEST_F(Stats, AddersApplyTheirCapsAndFloors) {
     stats().AddExp(-10);
     EXPECT_EQ(stats().GetExp(), 0);
     stats().SetHp(20);
-    stats().addHp(100);
+    stats().AddHp(100);
     EXPECT_EQ(stats().GetHp(), 120);
 }
 
@@ -70,6 +71,8 @@ struct MaxHpCase {
     std::int32_t level;
     std::int64_t maxHp;
 };
+
+void PrintTo(const MaxHpCase& c, std::ostream* os) { *os << "level " << c.level << " has " << c.maxHp << " health"; }
 
 class MaxHealth : public ::testing::TestWithParam<MaxHpCase> {};
 
@@ -113,6 +116,8 @@ struct AutoHealCase {
     bool logged;
 };
 
+void PrintTo(const AutoHealCase& c, std::ostream* os) { *os << c.name; }
+
 class AutoHealInput : public TestGame, public ::testing::WithParamInterface<AutoHealCase> {};
 
 TEST_P(AutoHealInput, IsClampedOrIgnored) {
@@ -147,5 +152,70 @@ TEST_F(Stats, DamagedStoredValueReadsAsDefaultAndIsLeftAlone) {
     host.store->SetString(key, EncryptorDecryptor::Encrypt("twelve"));
     EXPECT_EQ(stats().GetGold(), 1000);
     EXPECT_EQ(host.store->GetString(key, "0"), EncryptorDecryptor::Encrypt("twelve"));
+}
+}
+
+namespace {
+// Stored key names are the player's data: a rename in the code must not move a value.
+struct StoredKeyCase {
+    const char* name;
+    std::function<void(Scene&)> write;
+};
+
+void PrintTo(const StoredKeyCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class StoredKeyName : public Stats, public ::testing::WithParamInterface<StoredKeyCase> {
+protected:
+    bool Held(const std::string& key) {
+        constexpr std::int32_t kAbsent = std::numeric_limits<std::int32_t>::min();
+        return host.store->GetString(key, "\x01") != "\x01" || host.store->GetInt(key, kAbsent) != kAbsent;
+    }
+};
+
+TEST_P(StoredKeyName, IsTheKeyTheValueIsStoredUnder) {
+    const std::string key = EncryptorDecryptor::GetSha256Hash(GetParam().name);
+    ASSERT_FALSE(Held(key));
+    GetParam().write(host.scene());
+    EXPECT_TRUE(Held(key));
+}
+
+const StoredKeyCase kStoredKeys[] = {
+    {"Level", [](Scene& s) { s.statsController.SetLevel(2); }},
+    {"Experience", [](Scene& s) { s.statsController.SetExp(5); }},
+    {"Health", [](Scene& s) { s.statsController.SetHp(5); }},
+    {"Energy", [](Scene& s) { s.statsController.SetEnergy(5); }},
+    {"Gold", [](Scene& s) { s.statsController.SetGold(5); }},
+    {"Attack", [](Scene& s) { s.statsController.SetAttack(5); }},
+    {"Defence", [](Scene& s) { s.statsController.SetDefence(5); }},
+    {"StatsFights", [](Scene& s) { s.statsController.SetFights(5); }},
+    {"StatsRuins", [](Scene& s) { s.statsController.SetRuinsDiscovered(5); }},
+    {"TasksCompleted", [](Scene& s) { s.statsController.SetTasksCompleted(5); }},
+    {"TasksInitiaded", [](Scene& s) { s.statsController.SetTasksInitiated(); }},
+    {"CurrentTaskMonster", [](Scene& s) { s.statsController.SetCurrentTaskMonster("Bandit"); }},
+    {"CurrentTaskMonstersCount", [](Scene& s) { s.statsController.SetCurrentTaskMonstersCount(5); }},
+    {"CurrentTaskKills", [](Scene& s) { s.statsController.SetCurrentTaskKills(5); }},
+    {"CurrentTaskItem", [](Scene& s) { s.statsController.SetCurrentTaskItem("Oak shield"); }},
+    {"CurrentTaskItemLevel", [](Scene& s) { s.statsController.SetCurrentTaskItemLevel(5); }},
+    {"TOS", [](Scene& s) { s.statsController.AcceptTOS(true); }},
+    {"GlobalHealType", [](Scene& s) { s.statsController.ToggleHealType(true); }},
+    {"GlobalAutoHeal", [](Scene& s) { s.statsController.ChangeAutoHealValue("50"); }},
+    {"GlobalSound", [](Scene& s) { s.settingsController.ToggleSound(false); }},
+    {"LastTime", [](Scene& s) { s.gameManager.OnApplicationPause(); }},
+    {"LastDay", [](Scene& s) { s.gameManager.CheckDayRewards(); }},
+    {"LastDayStreak",
+     [](Scene& s) {
+         s.gameManager.CheckDayRewards();
+         static_cast<ScriptedClock&>(s.host.clock).Advance(2 * 86400.0);
+         s.gameManager.CheckDayRewards();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, StoredKeyName, ::testing::ValuesIn(kStoredKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Stats, LanguageIsKeptUnderItsPlainKey) {
+    ASSERT_EQ(host.store->GetString("PhraseTable.Language", ""), "");
+    host.scene().phrases.SetLanguage("German");
+    EXPECT_EQ(host.store->GetString("PhraseTable.Language", ""), "German");
 }
 }

@@ -65,6 +65,8 @@ struct OfferCase {
     std::int32_t newDeff;
 };
 
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+
 class BlacksmithOffer : public Blacksmith, public ::testing::WithParamInterface<OfferCase> {};
 
 TEST_P(BlacksmithOffer, ChargesTheCostAndWritesTheNextLevelsValues) {
@@ -105,6 +107,8 @@ struct ChanceCase {
     std::int32_t draw;
     bool fails;
 };
+
+void PrintTo(const ChanceCase& c, std::ostream* os) { *os << c.name; }
 
 class BlacksmithChance : public Blacksmith, public ::testing::WithParamInterface<ChanceCase> {};
 
@@ -209,6 +213,8 @@ struct MiniGameCase {
     bool win;
 };
 
+void PrintTo(const MiniGameCase& c, std::ostream* os) { *os << c.name; }
+
 class BlacksmithMiniGame : public Blacksmith, public ::testing::WithParamInterface<MiniGameCase> {};
 
 TEST_P(BlacksmithMiniGame, StoppingAtOrAboveTheLineRescuesTheItemInItsPlace) {
@@ -222,6 +228,8 @@ TEST_P(BlacksmithMiniGame, StoppingAtOrAboveTheLineRescuesTheItemInItsPlace) {
     const std::string offer = host.Text("DialogPopup/DialogPopupText");
     Confirm(kFailingDraw);
     EXPECT_EQ(host.At("BSMiniGame/line").AnchoredPosition(), (Vec2{0, c.lineY}));
+    // The window draws the target where the game decides, not by a formula of its own.
+    EXPECT_EQ(c.slider >= host.scene().controls.As<::Slider>("BSMiniGame/target").Value(), c.win);
     Slider().SetValue(c.slider);
     ASSERT_TRUE(host.Tap("BSMiniGame/stopBtn"));
 

@@ -1,4 +1,6 @@
 #include "core/EncryptorDecryptor.h"
+#include "platform/PhraseFormat.h"
+#include "support/SetAsideCopies.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -70,6 +72,8 @@ struct DamagedCase {
     std::string content;
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<DamagedCase> DamagedCases() {
     return {
         {"NotBase64", "%%% not scrambled %%%"},
@@ -98,9 +102,12 @@ TEST_P(DamagedInventoryFile, AtStartUpLeavesTheListEmptyAndKeepsTheFileAside) {
     EXPECT_TRUE(items().GetInventory().empty());
     EXPECT_TRUE(items().GetEquipped().empty());
 
+    EXPECT_EQ(host.Text("InfoPopup/InfoPopupText"),
+              FormatPhrase(Phrase("DATA_SET_ASIDE"), {SetAsideCopies(host.DataDir(), Items::kBackpackFile)[0] + ", " +
+                                                      SetAsideCopies(host.DataDir(), Items::kEquippedFile)[0]}));
     items().AddItem(Expensive());
-    EXPECT_EQ(host.files->Read(std::string(Items::kBackpackFile) + Items::kDamagedSuffix), GetParam().content);
-    EXPECT_EQ(host.files->Read(std::string(Items::kEquippedFile) + Items::kDamagedSuffix), GetParam().content);
+    EXPECT_EQ(OnlySetAsideCopy(host.DataDir(), Items::kBackpackFile), GetParam().content);
+    EXPECT_EQ(OnlySetAsideCopy(host.DataDir(), Items::kEquippedFile), GetParam().content);
     host.Restart();
     EXPECT_EQ(items().GetInventory().size(), 1u);
 }
@@ -125,7 +132,7 @@ TEST_P(DamagedInventoryFile, FromStringIsRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(Stored(Items::kEquippedFile), equippedFile);
     EXPECT_EQ(Unscrambled(Items::kBackpackFile), R"({"inventory":[]})");
     EXPECT_EQ(stats().GetAttack(), attack);
-    EXPECT_FALSE(host.files->Exists(std::string(Items::kEquippedFile) + Items::kDamagedSuffix));
+    EXPECT_TRUE(SetAsideCopies(host.DataDir(), Items::kEquippedFile).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, DamagedInventoryFile, ::testing::ValuesIn(DamagedCases()),

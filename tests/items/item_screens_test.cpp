@@ -67,11 +67,14 @@ TEST_F(EquipmentScreen, SlotsShowPictureAndLevelAndEmptyEquipmentSlotsTheirPlace
     EXPECT_EQ(shield.item.Sprite(), "Sprites/eq/Buckler_pic");
     EXPECT_EQ(shield.level.Text(), "+0");
     EXPECT_TRUE(shield.level.IsShown());
+    EXPECT_FALSE(shield.IsPlaceholder());
+    EXPECT_FALSE(SlotAt(kBackpack, 0).IsPlaceholder());
     for (std::size_t type = 0; type < 9; ++type) {
         if (type == static_cast<std::size_t>(ItemType::SHIELD)) continue;
         const ItemSlot& slot = SlotAt(kEquipped, type);
         EXPECT_EQ(slot.item.Sprite(), std::string("Sprites/eq/") + EquippedController::kPlaceholders[type]);
         EXPECT_TRUE(slot.item.IsShown());
+        EXPECT_TRUE(slot.IsPlaceholder());
         EXPECT_FALSE(slot.level.IsShown());
         EXPECT_EQ(slot.ListenerCount(), 0u);
     }
@@ -122,6 +125,8 @@ struct LevelCase {
     bool equips;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
+
 class EquipLevel : public EquipmentScreen, public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(EquipLevel, EquipsFromTheItemsMinimumLevelOn) {
@@ -147,6 +152,8 @@ struct UnequipCase {
     bool unequips;
 };
 
+void PrintTo(const UnequipCase& c, std::ostream* os) { *os << c.name; }
+
 class Unequip : public EquipmentScreen, public ::testing::WithParamInterface<UnequipCase> {};
 
 TEST_P(Unequip, TakesTheItemOffOnlyIntoAFreeSlotAtTheEnd) {
@@ -164,6 +171,7 @@ TEST_P(Unequip, TakesTheItemOffOnlyIntoAFreeSlotAtTheEnd) {
         EXPECT_EQ(items().GetInventory().size(), 50u);
         EXPECT_EQ(SlotAt(kBackpack, 49).item.Sprite(), "Sprites/eq/Blade_pic");
         EXPECT_EQ(SlotAt(kEquipped, 0).item.Sprite(), "Sprites/eq/empty_sword");
+        EXPECT_TRUE(SlotAt(kEquipped, 0).IsPlaceholder());
         EXPECT_EQ(stats().GetDefence(), 0);
         EXPECT_EQ(host.analytics.Named("unequip_item").size(), 1u);
     } else {
@@ -182,6 +190,8 @@ struct SellCase {
     std::int64_t price;
     std::int64_t paid;
 };
+
+void PrintTo(const SellCase& c, std::ostream* os) { *os << c.name; }
 
 class Selling : public EquipmentScreen, public ::testing::WithParamInterface<SellCase> {};
 

@@ -112,6 +112,8 @@ struct FillerCase {
     std::size_t slots;
 };
 
+void PrintTo(const FillerCase& c, std::ostream* os) { *os << c.name; }
+
 class ShopFillers : public Shop, public ::testing::WithParamInterface<FillerCase> {
 protected:
     void SetUp() override {

@@ -98,12 +98,15 @@ struct FaultCase {
     const char* prefix;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class CloudSaveFaults : public CloudSaveTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(CloudSaveFaults, ForcedShowsThePrefixAndStatusSilentShowsNothing) {
     const FaultCase& c = GetParam();
     host.services.*c.request = c.status;
-    PutInSlot(Record(50, 0, 0));
+    // A copy ahead of the local state would be kept by the saves instead of committed.
+    if (!c.saving) PutInSlot(Record(50, 0, 0));
     const auto run = [&](bool forced) {
         if (c.saving) cloud().SaveGameToCloud(forced);
         else cloud().LoadGameFromCloud(forced);
@@ -157,6 +160,8 @@ struct EvaluationCase {
     bool offered;
 };
 
+void PrintTo(const EvaluationCase& c, std::ostream* os) { *os << c.name; }
+
 class Evaluation : public CloudSaveTest, public ::testing::WithParamInterface<EvaluationCase> {};
 
 TEST_P(Evaluation, OffersOnlyARecordAheadOfTheLocalState) {
@@ -168,8 +173,9 @@ TEST_P(Evaluation, OffersOnlyARecordAheadOfTheLocalState) {
     LoadForced();
     EXPECT_EQ(Offered(), c.offered);
     if (c.offered) {
-        EXPECT_EQ(host.Text("DialogPopup/DialogPopupText"),
-                  FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {std::int64_t{c.recordLevel}, std::int64_t{777}}));
+        EXPECT_TRUE(host.Text("DialogPopup/DialogPopupText")
+                        .starts_with(FormatPhrase(Phrase("CLOUD_SAVE_FOUND"),
+                                                  {std::int64_t{c.recordLevel}, std::int64_t{777}})));
         EXPECT_EQ(host.Text("DialogPopup/DialogPopupBtn/DialogPopupBtnText"), Phrase("YES"));
     } else {
         EXPECT_EQ(Shown(), Phrase("CLOUD_RESTORE_NO_BETTER"));
@@ -203,6 +209,8 @@ struct DamagedCase {
     const char* name;
     std::string text;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedRecord : public CloudSaveTest, public ::testing::WithParamInterface<DamagedCase> {};
 
@@ -286,7 +294,7 @@ TEST_F(CloudSaveTest, RestoreSetsEveryValueAndTheTotalAttack) {
     EXPECT_EQ(stats().GetRuinsDiscovered(), 4);
     EXPECT_EQ(stats().GetTasksCompleted(), 6);
     EXPECT_EQ(stats().GetDefence(), 17);
-    EXPECT_EQ(stats().TasksInitiaded(), 1);
+    EXPECT_EQ(stats().TasksInitiated(), 1);
     EXPECT_EQ(stats().GetCurrentTaskKills(), 3);
     EXPECT_EQ(stats().GetCurrentTaskMonstersCount(), 40);
     EXPECT_EQ(stats().GetCurrentTaskMonster(), "Bandit");
@@ -312,14 +320,14 @@ TEST_F(CloudSaveTest, RestoredValuesReachTheDiskInOneCommit) {
 }
 
 TEST_F(CloudSaveTest, RecordWithTasksNotStartedKeepsTheLocalTaskFlag) {
-    stats().SetTasksInitiaded();
+    stats().SetTasksInitiated();
     SaveObject record = Record(30, 0, 0);
     record.taskInit = 0;
     PutInSlot(record);
     LoadForced();
     ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn"));
     EXPECT_EQ(stats().GetLevel(), 30);
-    EXPECT_EQ(stats().TasksInitiaded(), 1);
+    EXPECT_EQ(stats().TasksInitiated(), 1);
 }
 
 TEST_F(CloudSaveTest, NothingChangesUntilTheRestoreIsConfirmed) {
@@ -344,12 +352,41 @@ TEST_F(CloudSaveTest, SaveDuringALoadCommitsItsOwnStateAndTheLoadEvaluatesWhatIt
     host.Advance(kSettle);
 
     ASSERT_TRUE(Offered());
+    EXPECT_TRUE(host.Text("DialogPopup/DialogPopupText")
+                    .starts_with(FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {std::int64_t{30}, std::int64_t{3030}})));
+    EXPECT_EQ(SaveObjectFromJson(SlotText())->level, 30) << "the timer's save keeps the better copy";
+    EXPECT_FALSE(cloud().isProcessing());
+}
+
+TEST_F(CloudSaveTest, SilentSaveKeepsACopyAheadOfTheLocalStateAndReplacesOneBehindIt) {
+    PutInSlot(Record(30, 0, 0));
+    cloud().SaveGameToCloud(false);
+    host.Advance(kSettle);
+    EXPECT_EQ(SaveObjectFromJson(SlotText())->level, 30);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(Offered());
+
+    SetLocal(31, 0, 0);
+    cloud().SaveGameToCloud(false);
+    host.Advance(kSettle);
+    EXPECT_EQ(SaveObjectFromJson(SlotText())->level, 31);
+    EXPECT_FALSE(cloud().isProcessing());
+}
+
+TEST_F(CloudSaveTest, ForcedSaveOverACopyAheadOfTheLocalStateAsksFirst) {
+    PutInSlot(Record(30, 0, 0));
+    cloud().SaveGameToCloud(true);
+    host.Advance(kSettle);
+    ASSERT_TRUE(Offered());
     EXPECT_EQ(host.Text("DialogPopup/DialogPopupText"),
-              FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {std::int64_t{30}, std::int64_t{3030}}));
-    const auto committed = SaveObjectFromJson(SlotText());
-    ASSERT_TRUE(committed);
-    EXPECT_EQ(committed->level, 1);
-    EXPECT_EQ(committed->gold, 11);
+              FormatPhrase(Phrase("CLOUD_SAVE_REPLACE"), {std::int64_t{30}, std::int64_t{1}}));
+    EXPECT_EQ(SaveObjectFromJson(SlotText())->level, 30);
+
+    ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn"));
+    host.Advance(kSettle);
+    EXPECT_EQ(SaveObjectFromJson(SlotText())->level, 1);
+    EXPECT_EQ(Shown(), Phrase("CLOUD_SAVE_SYNCED"));
+    EXPECT_FALSE(cloud().isProcessing());
 }
 
 TEST_F(CloudSaveTest, SaveRecordRoundTripsExtremeValues) {

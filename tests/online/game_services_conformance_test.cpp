@@ -1,5 +1,6 @@
 // What the game relies on from any game-services client, run against the
-// scripted client the tests use and the local service the desktop game uses.
+// scripted client the tests use, the local service the desktop game uses and
+// the stand-in for a machine without the service.
 #include <filesystem>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "host/common/AtomicDataFiles.h"
 #include "host/common/ContentDirectory.h"
 #include "host/common/LocalGameServices.h"
+#include "host/common/UnavailableGameServices.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/HeadlessServices.h"
 #include "TemporaryFolder.h"
@@ -20,6 +22,8 @@ public:
     // Starts an interactive sign-in and lets the player accept it.
     virtual void AcceptSignIn(std::function<void(SignInStatus)> done) = 0;
     virtual void Fail(SavedGameRequest request, SavedGameStatus status) = 0;
+    // False: the player can never sign in and every slot request fails.
+    virtual bool Reachable() const { return true; }
     Scheduler scheduler;
 };
 
@@ -63,11 +67,29 @@ private:
     std::unique_ptr<LocalGameServices> client_;
 };
 
-using Factory = std::function<std::unique_ptr<ServiceUnderTest>()>;
+class Unavailable : public ServiceUnderTest {
+public:
+    GameServicesClient& Client() override { return client_; }
+    void AcceptSignIn(std::function<void(SignInStatus)> done) override {
+        client_.Authenticate(SignInMode::PromptAlways, std::move(done));
+    }
+    void Fail(SavedGameRequest, SavedGameStatus) override {}
+    bool Reachable() const override { return false; }
 
-class Conformance : public ::testing::TestWithParam<std::pair<const char*, Factory>> {
+private:
+    UnavailableGameServices client_{scheduler};
+};
+
+struct ClientCase {
+    const char* name;
+    std::function<std::unique_ptr<ServiceUnderTest>()> make;
+};
+
+void PrintTo(const ClientCase& c, std::ostream* os) { *os << c.name; }
+
+class Conformance : public ::testing::TestWithParam<ClientCase> {
 protected:
-    void SetUp() override { service = GetParam().second(); }
+    void SetUp() override { service = GetParam().make(); }
     GameServicesClient& client() { return service->Client(); }
     void Settle() {
         for (int i = 0; i < 60; ++i) service->scheduler.RunFrame();
@@ -81,7 +103,7 @@ protected:
         client().OpenSavedGame("brackwynrpg_savedata", SavedGameDataSource::ReadCacheOrNetwork,
                                ConflictStrategy::UseLongestPlaytime,
                                [&](SavedGameStatus status, SavedGameHandle handle) {
-                                   EXPECT_EQ(status, SavedGameStatus::Success);
+                                   EXPECT_EQ(status == SavedGameStatus::Success, service->Reachable());
                                    opened = handle;
                                });
         Settle();
@@ -91,16 +113,19 @@ protected:
     std::unique_ptr<ServiceUnderTest> service;
 };
 
+// Reading back and failing on request need a service that answers at all.
+class ReachableConformance : public Conformance {};
+
 TEST_P(Conformance, SignInCompletesOnceLaterAndLeavesThePlayerSignedIn) {
     int calls = 0;
     service->AcceptSignIn([&](SignInStatus status) {
         ++calls;
-        EXPECT_EQ(status, SignInStatus::Success);
+        EXPECT_EQ(status == SignInStatus::Success, service->Reachable());
     });
     EXPECT_EQ(calls, 0);
     Settle();
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(client().IsAuthenticated());
+    EXPECT_EQ(client().IsAuthenticated(), service->Reachable());
     client().SignOut();
     EXPECT_FALSE(client().IsAuthenticated());
 }
@@ -125,7 +150,7 @@ TEST_P(Conformance, SlotRequestsCompleteOnceAndNeverInsideTheCall) {
     EXPECT_EQ(commits, 1);
 }
 
-TEST_P(Conformance, NewSlotReadsAsSuccessWithoutData) {
+TEST_P(ReachableConformance, NewSlotReadsAsSuccessWithoutData) {
     SignIn();
     const SavedGameHandle handle = OpenSlot();
     bool read = false;
@@ -138,7 +163,7 @@ TEST_P(Conformance, NewSlotReadsAsSuccessWithoutData) {
     EXPECT_TRUE(read);
 }
 
-TEST_P(Conformance, ReadGivesExactlyTheBytesOfTheLastCommit) {
+TEST_P(ReachableConformance, ReadGivesExactlyTheBytesOfTheLastCommit) {
     SignIn();
     std::vector<std::uint8_t> bytes = {'{', '"', 0xC3, 0xA9, '"', '}', 0};
     for (const auto& data : {std::vector<std::uint8_t>{'o', 'l', 'd'}, bytes}) {
@@ -156,7 +181,7 @@ TEST_P(Conformance, ReadGivesExactlyTheBytesOfTheLastCommit) {
     EXPECT_EQ(read, bytes);
 }
 
-TEST_P(Conformance, InjectedFaultsComeBackAsTheirStatus) {
+TEST_P(ReachableConformance, InjectedFaultsComeBackAsTheirStatus) {
     SignIn();
     const SavedGameHandle handle = OpenSlot();
     for (SavedGameStatus fault : {SavedGameStatus::TimeoutError, SavedGameStatus::InternalError,
@@ -180,9 +205,23 @@ TEST_P(Conformance, InjectedFaultsComeBackAsTheirStatus) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clients, Conformance,
-    ::testing::Values(std::make_pair("Scripted", Factory([] { return std::make_unique<Scripted>(); })),
-                      std::make_pair("Local", Factory([] { return std::make_unique<Local>(); }))),
-    [](const auto& info) { return std::string(info.param.first); });
+TEST_P(Conformance, AFailedReadGivesNoData) {
+    SignIn();
+    service->Fail(SavedGameRequest::Read, SavedGameStatus::InternalError);
+    std::optional<SavedGameStatus> status;
+    client().ReadSavedGame(OpenSlot(), [&](SavedGameStatus s, std::optional<std::vector<std::uint8_t>> data) {
+        status = s;
+        EXPECT_FALSE(data);
+    });
+    Settle();
+    EXPECT_EQ(status, SavedGameStatus::InternalError);
+}
+
+const ClientCase kScripted{"Scripted", [] { return std::make_unique<Scripted>(); }};
+const ClientCase kLocal{"Local", [] { return std::make_unique<Local>(); }};
+const ClientCase kUnavailable{"Unavailable", [] { return std::make_unique<Unavailable>(); }};
+const auto kClientName = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Clients, Conformance, ::testing::Values(kScripted, kLocal, kUnavailable), kClientName);
+INSTANTIATE_TEST_SUITE_P(Clients, ReachableConformance, ::testing::Values(kScripted, kLocal), kClientName);
 }

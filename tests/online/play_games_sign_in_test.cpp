@@ -72,7 +72,7 @@ TEST_F(SignIn, SignOutOnlyWhenSignedIn) {
 
 TEST_F(SignIn, ServiceScreensWhileSignedOutRetryTheSignIn) {
     StartWith(SignInStatus::Failed);
-    signIn().ShowPlayAchievments();
+    signIn().ShowPlayAchievements();
     EXPECT_EQ(Shown(), PlayGamesSignIn::kRetryingText);
     menu().HideInfoPopup();
     signIn().ShowPlayLeaderboards();

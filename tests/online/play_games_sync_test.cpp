@@ -10,6 +10,8 @@ struct PercentCase {
     double percent;
 };
 
+void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.name; }
+
 class Percentages : public ::testing::TestWithParam<PercentCase> {};
 
 TEST_P(Percentages, RoundHalfToEvenAndCapAtOneHundred) {
@@ -78,7 +80,7 @@ TEST_F(Sync, UpgradeCountsTakeTheEquippedAndTheBackpackTogether) {
     AddItem("Ghastly ring", 100);
     AddItem("Short sword", 99);
     items().EquipItem(0);
-    sync().PlayGamesItemsAchievment();
+    sync().PlayGamesItemsAchievement();
     EXPECT_EQ(ProgressOf(ids().achievement_upgrade_1_item_to_100), 100);
     EXPECT_EQ(ProgressOf(ids().achievement_upgrade_2_items_to_100), 100);
     EXPECT_EQ(ProgressOf(ids().achievement_upgrade_3_items_to_100), 67);
@@ -86,14 +88,14 @@ TEST_F(Sync, UpgradeCountsTakeTheEquippedAndTheBackpackTogether) {
 
 TEST_F(Sync, FullSetAtOneHundredInTheBackpackUnlocksTheSet) {
     for (const char* name : kSet) AddItem(name, 100);
-    sync().PlayGamesGhastlySetAchievment();
+    sync().PlayGamesGhastlySetAchievement();
     ASSERT_EQ(host.services.progress.size(), 1u);
     EXPECT_EQ(host.services.progress[0], std::make_pair(ids().achievement_ghastly_set_100, 100.0));
 }
 
 TEST_F(Sync, OnePieceAtNinetyNineReportsNoSet) {
     for (const char* name : kSet) AddItem(name, name == std::string("Ghastly relic") ? 99 : 100);
-    sync().PlayGamesGhastlySetAchievment();
+    sync().PlayGamesGhastlySetAchievement();
     EXPECT_TRUE(host.services.progress.empty());
 }
 
@@ -101,7 +103,7 @@ TEST_F(Sync, OnePieceEquippedReportsNoSet) {
     for (const char* name : kSet) AddItem(name, 100);
     items().EquipItem(3);
     ASSERT_EQ(items().GetEquipped().size(), 1u);
-    sync().PlayGamesGhastlySetAchievment();
+    sync().PlayGamesGhastlySetAchievement();
     EXPECT_TRUE(host.services.progress.empty());
 }
 }

@@ -10,6 +10,8 @@ struct PhraseCase {
     const char* pattern;
 };
 
+void PrintTo(const PhraseCase& c, std::ostream* os) { *os << c.name; }
+
 class OnePlacePhraseTest : public ::testing::TestWithParam<PhraseCase> {};
 
 TEST_P(OnePlacePhraseTest, FillsAsFormatPhraseDoes) {

@@ -1,13 +1,16 @@
 #pragma once
 // Drives the real game window offscreen for end-to-end tests: a fresh data
 // folder with the terms accepted, taps on drawn items found by objectName,
-// screens opened until they stand alone in view, and PNG captures.
+// screens opened until they stand alone in view, and PNG captures. It waits on
+// the game's state, never for a fixed time, and any warning fails the test.
 #include <QDir>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -17,22 +20,23 @@
 
 class WindowDriver {
 public:
-    static constexpr int kTapSettleMs = 250;
-    // A slide takes 0.4 s; this leaves it time to settle with its overshoot.
-    static constexpr int kSlideSettleMs = 900;
-    // The first showing of a screen also builds it.
-    static constexpr int kScreenSettleTimeoutMs = 5000;
+    // Long enough for the first showing of a screen, which also builds it, on a slow machine.
+    static constexpr int kSettleTimeoutMs = 10000;
+    static constexpr const char* kNoAudioDeviceWarning = R"(PulseAudioService: pa_context_connect\(\) failed)";
 
     WindowDriver(QString contentDir, QString screenshotDir)
         : contentDir_(std::move(contentDir)), screenshotDir_(std::move(screenshotDir)) {}
 
     // randomSeed 0: a fresh seed; a test that depends on the rolls fixes one.
     bool Start(quint32 randomSeed = 0) {
+        // A wrong control path or a broken binding in QML shows up as a warning. A machine without
+        // sound makes the audio backend warn too; the game turns its music off there by itself.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!%1$)").arg(kNoAudioDeviceWarning)));
         HostOptions options{dir_.path() + "/data", dir_.path() + "/services", contentDir_, {}, {}, true, {}};
         options.randomSeed = randomSeed;
         host_ = std::make_unique<QtHost>(options);
         return host_->Start() && QTest::qWaitFor([this] { return Alone(GameScene().controls.At("StartMenuGUI")); },
-                                                 kScreenSettleTimeoutMs);
+                                                 kSettleTimeoutMs);
     }
 
     QQuickWindow* Window() const { return qobject_cast<QQuickWindow*>(host_->Engine()->rootObjects().constFirst()); }
@@ -64,7 +68,20 @@ public:
 
     void Back() {
         QTest::keyClick(Window(), Qt::Key_Escape);
-        QTest::qWait(kSlideSettleMs);
+        Settle();
+    }
+
+    // Waits until the game has run a frame (keys are read on the frame step), no slide runs and the menus
+    // take the next tap.
+    bool Settle() {
+        Scene& scene = GameScene();
+        const double asked = scene.host.scheduler.Time();
+        return QTest::qWaitFor(
+            [&] {
+                return scene.host.scheduler.Time() > asked && !scene.tween.IsMoving() &&
+                       !scene.menuController.IsAnimating();
+            },
+            kSettleTimeoutMs);
     }
 
     bool IsOpen(const char* path) const { return GameScene().controls.At(path).IsOpen(); }
@@ -87,9 +104,7 @@ public:
         }
         if (target == nullptr) return false;
         GameScene().menuController.GoToMenu(std::string(menu));
-        const bool settled = QTest::qWaitFor([&] { return Alone(*target); }, kScreenSettleTimeoutMs);
-        QTest::qWait(kTapSettleMs);
-        return settled;
+        return QTest::qWaitFor([&] { return Alone(*target); }, kSettleTimeoutMs) && Settle();
     }
 
     bool Shoot(const QString& name) const {
@@ -106,15 +121,28 @@ private:
         return nullptr;
     }
 
+    // A player scrolls a long page to reach a control below the fold; so does the driver.
+    static void ScrollIntoView(QQuickItem* item) {
+        for (QQuickItem* page = item->parentItem(); page != nullptr; page = page->parentItem()) {
+            if (!page->inherits("QQuickFlickable")) continue;
+            const QRectF box = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
+            if (box.top() >= 0 && box.bottom() <= page->height()) return;
+            const double wanted = page->property("contentY").toDouble() + box.center().y() - page->height() / 2;
+            const double lowest = std::max(0.0, page->property("contentHeight").toDouble() - page->height());
+            page->setProperty("contentY", std::clamp(wanted, 0.0, lowest));
+            return;
+        }
+    }
+
     bool TapItem(QQuickItem* item, const QString& what) {
         if (!IsDrawn(item)) {
             qWarning() << "not drawn:" << what;
             return false;
         }
+        ScrollIntoView(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        QTest::qWait(kTapSettleMs);
-        return true;
+        return Settle();
     }
 
     bool Alone(const Control& target) const {

@@ -9,15 +9,14 @@
 
 #include "combat/FightController.h"
 #include "platform/PhraseFormat.h"
-#include "tests/qt/WindowDriver.h"
+#include "qt/WindowDriver.h"
 
 Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
 
 namespace {
-constexpr int kSlideSettleMs = WindowDriver::kSlideSettleMs;
-constexpr int kTapSettleMs = WindowDriver::kTapSettleMs;
+constexpr int kSettleTimeoutMs = WindowDriver::kSettleTimeoutMs;
 // Two cycle steps of 0.5 s: back to the list, then the next battle.
-constexpr int kOneAutoBattleMs = 1300;
+constexpr double kOneAutoBattleSeconds = 1.0;
 constexpr quint32 kSeed = 20240611;
 // The first monster falls to a fresh player whatever the rolls: three of the
 // player's weakest hits kill it, and its two strongest in between cannot.
@@ -43,10 +42,15 @@ private:
     void Back() { window_->Back(); }
     QString TextOf(const QString& name) const { return window_->DrawnTextOf(name); }
     void Shoot(const QString& name) { QVERIFY2(window_->Shoot(name), qPrintable(name)); }
+    // Game time, which runs slower than the wall clock on a loaded machine.
+    void WaitGameSeconds(double seconds) {
+        Scheduler& scheduler = GameScene().host.scheduler;
+        const double until = scheduler.Time() + seconds;
+        QTRY_VERIFY_WITH_TIMEOUT(scheduler.Time() >= until, kSettleTimeoutMs);
+    }
 
     void OpenMonsterList() {
         QVERIFY(TapButton("StartMenuGUI/fightBtn"));
-        QTest::qWait(kSlideSettleMs);
         QVERIFY(IsOpen("MonstersGUI"));
     }
 
@@ -74,17 +78,16 @@ private slots:
         // Far rows are bound as they scroll in, from rows given back by the ones that left.
         QQuickItem* list = Find("MonstersGUI/monsterList");
         QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
-        QTest::qWait(kTapSettleMs);
         const int last = static_cast<int>(scene.monsters.monsterList.size()) - 1;
         const QString lastRow = QStringLiteral("MonstersGUI/monsterList/%1").arg(last);
-        QCOMPARE(TextOf(lastRow + "/monsterName"), QString::fromStdString(scene.monsters.GetMonster(last).name));
+        QTRY_COMPARE_WITH_TIMEOUT(TextOf(lastRow + "/monsterName"),
+                                  QString::fromStdString(scene.monsters.GetMonster(last).name), kSettleTimeoutMs);
         Shoot("fight_monster_list_end");
         QVERIFY(scene.controls.At("MonstersGUI/monsterList").Children().size() < kRowPoolLimit);
         QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
-        QTest::qWait(kTapSettleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(IsDrawn(Find(row)), kSettleTimeoutMs);
 
         QVERIFY(Tap(row));
-        QTest::qWait(kSlideSettleMs);
         QVERIFY(IsOpen("FightGUI"));
         QCOMPARE(scene.statsController.GetFights(), fightsBefore + 1);
         QVERIFY(scene.statsController.GetGold() > goldBefore);
@@ -103,13 +106,12 @@ private slots:
         QVERIFY(IsDrawn(Find("AutoGUI/snackText")));
         QVERIFY(TextOf("AutoGUI/snackText").contains(QString::fromStdString(first.name)));
         QVERIFY(scene.controls.As<ParticleEmission>("AutoGUI/particles").IsEmitting());
-        QTest::qWait(kOneAutoBattleMs);
+        QTRY_VERIFY_WITH_TIMEOUT(scene.statsController.GetFights() >= fightsBefore + 2, kSettleTimeoutMs);
         // The software scene graph cannot draw particles, so there they stay off instead of failing.
         const QQuickItem* particles = Find("AutoGUI/particles");
         const bool hardware = Window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
         QCOMPARE(particles->property("running").toBool(), hardware);
         QCOMPARE(particles->property("empty").toBool(), !hardware);
-        QVERIFY(scene.statsController.GetFights() >= fightsBefore + 2);
         Shoot("fight_auto");
 
         // The back key first stops the auto-fight and leaves the screen as it is.
@@ -120,7 +122,7 @@ private slots:
         const std::int32_t fightsAfterStop = scene.statsController.GetFights();
         const bool onFight = IsOpen("FightGUI");
         QVERIFY(onFight || IsOpen("MonstersGUI"));
-        QTest::qWait(kOneAutoBattleMs);
+        WaitGameSeconds(kOneAutoBattleSeconds);
         QCOMPARE(scene.statsController.GetFights(), fightsAfterStop);
 
         // Then it leaves by the screen's own back: the fight goes to the list, the list to the start.
@@ -138,7 +140,6 @@ private slots:
 
         OpenMonsterList();
         QVERIFY(Tap(QStringLiteral("MonstersGUI/monsterList/%1").arg(kFirstMonster)));
-        QTest::qWait(kSlideSettleMs);
         QVERIFY(IsOpen("ShamanGUI"));
         QCOMPARE(scene.statsController.GetFights(), fightsBefore);
         const QQuickItem* goldButton = ButtonFor("ShamanGUI/goldBtn");

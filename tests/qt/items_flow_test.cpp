@@ -6,8 +6,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "items/Items.h"
+#include "qt/WindowDriver.h"
 #include "scene/ItemScreens.h"
-#include "tests/qt/WindowDriver.h"
 
 Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
 
@@ -43,6 +43,8 @@ private slots:
         Scene& scene = GameScene();
         const Item& sword = scene.items.GetItem(0);
         const Item& shield = scene.items.GetItem(1);
+        // Enough for both purchases and an upgrade, whatever the catalogue charges.
+        scene.statsController.AddGold(2 * (sword.price + shield.price));
         const std::int64_t startGold = scene.statsController.GetGold();
 
         Open("shop");
@@ -147,10 +149,10 @@ private slots:
         item->level = 50;
         ItemScreens& screens = *scene.itemScreens;
         screens.bsMiniGame.StartMiniGame(0, item->level, item, &screens.blacksmithBackpack, nullptr);
-        QTest::qWait(WindowDriver::kTapSettleMs);
-        const double first = scene.controls.As<Slider>("BSMiniGame/slider").Value();
-        QTest::qWait(WindowDriver::kTapSettleMs);
-        QVERIFY(scene.controls.As<Slider>("BSMiniGame/slider").Value() != first);
+        const Slider& slider = scene.controls.As<Slider>("BSMiniGame/slider");
+        const double first = slider.Value();
+        QTRY_VERIFY_WITH_TIMEOUT(slider.Value() != first, WindowDriver::kSettleTimeoutMs);
+        QVERIFY(window_->Settle());
         QVERIFY(WindowDriver::IsDrawn(Find("BSMiniGame/line")));
         Shoot("minigame");
         QVERIFY(Tap("BSMiniGame/stopBtn"));

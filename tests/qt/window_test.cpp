@@ -1,11 +1,13 @@
 // Starts the real game window offscreen on a fresh data folder and reads what
-// the status bars show.
+// the status bars and the save screens show.
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "tests/qt/WindowDriver.h"
+#include "qt/WindowDriver.h"
 
 Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
 
@@ -31,8 +33,7 @@ private slots:
     }
 
     void escapeOnTheStartScreenOpensTheExitDialog() {
-        QTest::keyClick(window_->Window(), Qt::Key_Escape);
-        QTest::qWait(WindowDriver::kSlideSettleMs);
+        window_->Back();
         QVERIFY(window_->IsOpen("ExitDialog"));
     }
 
@@ -40,9 +41,30 @@ private slots:
         QQuickWindow* window = window_->Window();
         QVERIFY(window_->Find("ServicesSignInPrompt") == nullptr);
         window_->GameScene().gameManager.SignInGoogleGames(false);
-        QVERIFY(QTest::qWaitFor([this] { return WindowDriver::IsDrawn(window_->Find("ServicesSignInPrompt")); }, 2000));
+        QTRY_VERIFY_WITH_TIMEOUT(WindowDriver::IsDrawn(window_->Find("ServicesSignInPrompt")),
+                                 WindowDriver::kSettleTimeoutMs);
         QVERIFY(window->activeFocusItem() != nullptr && window->activeFocusItem()->inherits("QQuickTextInput"));
         window_->Shoot("sign_in_prompt");
+    }
+
+    void backupsScreenShowsTheDaysBackupAndTheDialogsFileCarriesTheSave() {
+        QVERIFY(window_->Open("settings"));
+        QVERIFY(window_->TapButton("SettingsGUI/backupsBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(WindowDriver::IsDrawn(window_->Find("BackupsGUI/row0")), WindowDriver::kSettleTimeoutMs);
+        QVERIFY(!WindowDriver::IsDrawn(window_->Find("BackupsGUI/row1")));
+        window_->Shoot("backups");
+
+        StatsController& stats = window_->GameScene().statsController;
+        stats.SetGold(4321);
+        QTemporaryDir folder;
+        // The file dialog hands back a bare path when the player types the name.
+        const QString file = folder.path() + "/carried.json";
+        GameBridge::instance->exportSave(QUrl(file));
+        QVERIFY(QFile::exists(file));
+        stats.SetGold(5);
+        GameBridge::instance->importSave(QUrl::fromLocalFile(file));
+        QCOMPARE(stats.GetGold(), 4321);
+        QVERIFY(window_->IsOpen("InfoPopup"));
     }
 };
 

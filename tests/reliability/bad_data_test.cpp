@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/EncryptorDecryptor.h"
+#include "support/SetAsideCopies.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -60,9 +61,16 @@ struct DamageCase {
     bool equippedKept;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
 const DamageCase kCases[] = {
     {"TruncatedStore",
-     [](const fs::path& dir) { fs::resize_file(dir / kStoreFile, fs::file_size(dir / kStoreFile) / 2); }, "", false,
+     [](const fs::path& dir) {
+         // The log the store keeps beside it could restore the pages; here it is gone too.
+         fs::remove(dir / (std::string(kStoreFile) + "-wal"));
+         fs::resize_file(dir / kStoreFile, fs::file_size(dir / kStoreFile) / 2);
+     },
+     "", false,
      false, false, true, true},
     {"ValueThatIsNotBase64", [](const fs::path& dir) { StoreRaw(dir, "Gold", "not base64!"); }, "", true, true, false,
      true, true},
@@ -157,7 +165,7 @@ TEST_P(BadDataAtStart, StartsShowsEveryScreenAndKeepsWhatIsReadable) {
     items.BuyItem(0);
     items.UnequipItem(0);
     if (*c.keptAside) {
-        EXPECT_EQ(ReadFile(dir_ / (std::string(c.keptAside) + Items::kDamagedSuffix)), damagedBytes);
+        EXPECT_EQ(OnlySetAsideCopy(dir_.string(), c.keptAside), damagedBytes);
     }
 }
 

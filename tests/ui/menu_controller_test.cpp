@@ -153,7 +153,7 @@ TEST_F(Navigation, BackKeyOverTheAutoFightPanelStopsItAndStays) {
 TEST_F(Navigation, BackKeyClosesTheDialogBeforeLeavingTheScreen) {
     menu().GoToMenu("eq");
     Settle();
-    menu().ShowDialogPopup("text", "OK");
+    menu().ShowDialogPopup("text", "OK", [] {});
     menu().ShowBlacksmithStatus("status");
     host.PressBack();
     EXPECT_FALSE(host.IsOpen("DialogPopup"));
@@ -182,6 +182,8 @@ struct LinkCase {
     const char* button;
     const char* target;
 };
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.button << " opens " << c.target; }
 
 class OutboundLink : public Navigation, public ::testing::WithParamInterface<LinkCase> {};
 

@@ -10,55 +10,65 @@ every run. Numbers are rounded to the nearest integer unless said otherwise.
 Player model (the game's own rules, mirrored here)
     max health   H(L) = (f * 45 * L)^2, f = 0.1 below level 250, 1 from 250
     attack       A = 5 * L + sum of equipped items' attack
-    defence      D = sum of equipped items' deff
     experience   need(L) = 200 * m * L^1.7, m = L div 60, but 1 below 120
+    upgrade      +1 multiplies attack, deff and price by 1.1 (stats rounded
+                 up) and costs 0.6 of the price rise; +100 is about x13,800
+
+The power curve: the attack a well-played player has at level L,
+    T(L) = 5 * 6000^((L - 1) / 9)            up to level 10 (5 to 30000: the
+                                             cheap first upgrades and one
+                                             ruins find upgraded)
+    T(L) = 30000 * (L / 10)^g  from 10, g = ln(7e8 / 30000) / ln(300) = 1.76,
+so that the strongest set at +100 still fits int32 at level 3000. Item attack
+I(L) = T(L) - 5 * L.
 
 Items: 14 tiers per slot plus the Ghastly set.
-    tier level   M = 1, 4, 10, 20, 40, 80, 150, 250, 400, 600, 900, 1300,
-                 1900, 2600 (the tier's min_lvl)
-    tier stats   attack pool PA(M) = 10 * M^1.15, deff pool PD(M) = 12 * M^1.15,
-                 shared between the nine slots by SLOT_ATTACK / SLOT_DEFF
-                 (sword, gloves and ring carry the attack; shield, armor,
-                 helmet, legs and boots the deff; the necklace both); values
-                 from 1000 up are rounded to three significant digits. A tier
-                 is 1.4x (at the top) to 4.9x (tier 2) the one before it.
-    tier price   a tier's full set costs
-                     S(M) = max(1.6 * S(previous tier), n(M) * q(M))
-                 where n(M) = 1.6 * M^0.93 is how many fights the set should
-                 take at its own level and q(M) = 1.5 * gold(M) -
-                 min(H(M) / 3, 100000) / 2 is what one win there nets after the
-                 shaman (a third of max health lost per fight). Tier 1 is
-                 priced so that the Short sword costs 100 and the starting 1000
-                 gold buys the set. A slot gets S * SLOT_PRICE[slot] /
-                 sum(SLOT_PRICE), rounded to two significant digits.
-    Ghastly      min_lvl 2800, stats 1.3x tier 14, price 5x tier 14.
-    Every item stays within int32 after 100 upgrades, and so does a full set of
-    the top items at +100 with the level bonus of level 3000.
+    tier levels  1, 8, 20, 40, 70, 100, 140, 180, 220, 300, 400, 500, 600, 800
+                 (a new tier at most every 40 levels to 200, every 100 beyond
+                 up to the reach of a month of play); Ghastly at 2800
+    attack       a slot's share (SLOT_ATTACK) of 1.75 * I(next tier's level),
+                 as the smallest base that reaches it at +100, and above the
+                 tier before; so a tier at +100 outlasts its levels
+    deff         a slot's share (SLOT_DEFF) of 0.15 of the blow a monster of
+                 the tier's last level strikes (H / death hits), divided by
+                 the +100 factor; a tier begun before 250 counts only the
+                 levels before the health jump
+    price        the item's power at +50 over the price growth to +50, times
+                 100 / 1.25^tier: every tier gives 1.25 times the power a coin
+                 of the one before, so re-climbing at a new tier pays
+    Ghastly      stats 1.3 x tier 14, price 5 x tier 14.
 
-Monsters are tuned against a reference player of their level m: the shop tier
-of that level upgraded to +u, u = min(9, m - 1) (upgrades below +10 cannot
-fail), counted at 90 %; at level 1 it is the fresh player with no items.
-So Aref = 5 * m + 0.9 * the items' attack and Dref = 0.9 * their deff. Each
-monster has an archetype (hp, atk, deff, reward multipliers, ARCHETYPES) and a
-fixed +-6 % per-name jitter on hp and attack:
-    deff    = 0.25 * Aref * deff_mult
-    hp      = k(m) * (1.25 * Aref - deff) * hp_mult, so the reference player
+Economy: the gold a player must have earned on reaching L to hold T(L) is
+    G(L) = 0.6 * 2.2 * I(L) / (0.8 * value(tier of L))
+(0.6 the blacksmith's share, 2.2 the tiers re-climbed on the way, 0.8 the
+share of earnings spent). The starting 1000 gold and, per day of play at the
+design pace, the daily reward (L * 100000) and three ruins finds pay part of
+it; fights pay the rest: a win's base gold at L is
+    gold(L) = max(5 * L, (G(L + 1) - other(L + 1) - max(0, G(L) - other(L)))
+                         / (1.5 * F(L)))
+with F(L) = 14 * L^0.6 wins per level.
+
+Monsters are tuned against the curve's player of their level m: attack
+Aref = T(m), defence Dref = the best wearable items' deff upgraded as far as
+T(m) asks (at level 1 the fresh player, attack 5). Each monster has an
+archetype (hp, attack, deff and reward multipliers, ARCHETYPES) and a fixed
++-4 % per-name jitter on hp and attack:
+    deff    = 0.2 * Aref * deff_mult
+    hp      = k(m) * (1.25 * Aref - deff) * hp_mult, so the curve's player
               needs k(m) = min(6, 2 + (m - 1) / 4) hits
-    attack  = (H(m) / h(m) + Dref) / 1.05 * atk_mult, so it needs
-              h(m) = min(14, 7 + 0.4 * (m - 1)) hits to kill the reference
-              player. Attack follows max health: about 1.45 * m^2 below 250
-              and 145 * m^2 from 250 on, plus the reference defence.
-    exp     = need~(m) / (1.875 * F(m)) * reward, with the smooth requirement
-              need~(m) = 200 * max(1, m / 60 - 0.5) * m^1.7 and
-              F(m) = 30 * m^0.6 wins per level at the monster's level
-              (1.875 is the battle's exp multiplier)
-    gold    = gold(m) * reward, gold(m) = 5 * m^2 + 5 up to level 100 (a win
-              pays about twice the shaman's price of the damage taken) and
-              50005 * (m / 100)^1.4 beyond (the shaman costs at most 50000)
+    attack  = (H(m) / d(m) + Dref) / 1.05 * atk_mult, so it needs
+              d(m) = min(15, 4 + 0.5 * (m - 1)) blows to kill that player;
+              attack follows max health and steps x100 at 250 with it
+    exp     = need(m) / (1.875 * F(m)) * reward (1.875 is the battle's
+              experience multiplier)
+    gold    = gold(m) * reward
+The player's defence stays below a fifth of a monster's blow, so the battle's
+floor at 0.95 x attack never comes into play and a monster keeps killing in
+about 15 blows up to level 3000, with attack inside int32.
 
 The check re-reads both files, verifies shape, ranges and the level windows of
-the random monster draw, and plays battles (in double precision) for a player
-in the best shop items of the level with the same upgrades.
+the random monster draw, and plays battles (in double precision) for the
+curve's player of each level.
 """
 
 import argparse
@@ -73,6 +83,10 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 MONSTERS_PATH = ROOT / "content" / "monsters.json"
 ITEMS_PATH = ROOT / "content" / "items.json"
+NAMES_DIR = ROOT / "content" / "names"
+# The translated languages; English shows the stored names themselves.
+LANGUAGES = ["French", "German", "Italian", "Polish", "Portuguese", "Russian",
+             "Spanish"]
 
 INT32_MAX = 2**31 - 1
 INT64_MAX = 2**63 - 1
@@ -91,8 +105,11 @@ F32_0_1 = f32(0.1)
 F32_0_6 = f32(0.6)
 
 
+HEALTH_JUMP_LEVEL = 250
+
+
 def max_hp(level):
-    f = 1.0 if level >= 250 else 0.1
+    f = 1.0 if level >= HEALTH_JUMP_LEVEL else 0.1
     return round((f * level * 45) ** 2)
 
 
@@ -127,19 +144,48 @@ def upgraded(attack, deff, price, steps):
     return attack, deff, price, spent
 
 
-def safe_upgrades(level):
-    # Upgrades below +10 never fail, so a player takes them early.
-    return max(0, min(9, level - 1))
+# ---------------------------------------------------------------------------
+# The power curve everything is tuned against
+
+# Item attack a well-played player has at a level: it rises steeply while the
+# first upgrades are cheap (one ruins find upgraded +50 is worth about level
+# 10), then as a power of the level so that the strongest set at +100 still
+# fits the player's int32 attack at the top.
+FRESH_ATTACK = 5
+LEVEL10_ATTACK = 30000
+TOP_ATTACK = 7.0e8
+POWER_GROWTH = math.log(TOP_ATTACK / LEVEL10_ATTACK) / math.log(MAX_LEVEL / 10)
 
 
-def gold_base(level):
-    if level <= 100:
-        return 5 * level * level + 5
-    return 50005 * (level / 100) ** 1.4
+def target_attack(level):
+    if level <= 10:
+        return FRESH_ATTACK * (LEVEL10_ATTACK / FRESH_ATTACK) ** ((level - 1) / 9)
+    return LEVEL10_ATTACK * (level / 10) ** POWER_GROWTH
+
+
+FULL_UPGRADE = F32_1_1 ** 100  # what +100 multiplies an item's stats by
+UPGRADE_COST_SHARE = 0.6       # the blacksmith's cost is 0.6 of the price rise
+SPEND_SHARE = 0.8              # what a player spends of what it earns
+# Power per gold of the first tier (price and stats rise alike at the
+# blacksmith, so an item's power costs 0.6 / value however far it is taken):
+# the Short sword's one point of attack costs about 100. Each tier gives this
+# much more a coin than the one before, so catching up with the old tier's
+# power at the new one costs less than the old power did.
+VALUE = 0.01
+TIER_VALUE_GROWTH = 1.25
+# A new tier buys the old power again: with a tier's power about twice the
+# one before, all the tiers on the way cost about twice the power held.
+RECLIMB = 2.2
+DAILY_REWARD_PER_LEVEL = 100000
+PLAY_SECONDS_PER_DAY = 2 * 3600
+RUINS_PER_DAY = 3
+RUINS_GOLD_PER_LEVEL = 0.9 * 3000
+SECONDS_PER_WIN = 1.15  # one fight a second plus the shaman now and then
+STARTING_GOLD = 1000
 
 
 # Tuned with tools/balance: a plain player's wins per level at its own level.
-WINS_BASE = 30
+WINS_BASE = 14
 WINS_GROWTH = 0.6
 
 
@@ -151,19 +197,71 @@ def heal_price(damage):
     return min(damage, 100000) // 2
 
 
+def other_income_by_level():
+    """Gold besides fights on reaching each level: the starting gold, and the
+    daily reward and the ruins of every day started on the way, with a day of
+    play every PLAY_SECONDS_PER_DAY at the design pace."""
+    earned = [0.0] * (MAX_LEVEL + 2)
+    gold = STARTING_GOLD
+    seconds = 0.0
+    day = 0
+    for level in range(1, MAX_LEVEL + 2):
+        earned[level] = gold
+        seconds += wins_per_level(level) * SECONDS_PER_WIN
+        while seconds >= (day + 1) * PLAY_SECONDS_PER_DAY:
+            day += 1
+            gold += DAILY_REWARD_PER_LEVEL * level + RUINS_PER_DAY * RUINS_GOLD_PER_LEVEL * level
+    return earned
+
+
+def tier_of(level):
+    return max(t for t, first in enumerate(TIER_LEVELS) if first <= level)
+
+
+def tier_value(tier):
+    return VALUE * TIER_VALUE_GROWTH ** tier
+
+
+def gold_needed(level):
+    """Gold a player must have earned on reaching a level to hold the design
+    attack, the tiers climbed on the way included."""
+    return (UPGRADE_COST_SHARE * RECLIMB * item_attack_target(level)
+            / (SPEND_SHARE * tier_value(tier_of(level))))
+
+
+OTHER_INCOME = other_income_by_level()
+# Fights pay the rest, but at least this much a level.
+SMALLEST_GOLD_PER_LEVEL = 5
+
+
+def gold_base(level):
+    """Base gold of a win (a win pays 1.5 of it): the gold the next level's
+    design attack asks for beyond the other income, over that level's wins."""
+    fights = (gold_needed(level + 1) - OTHER_INCOME[level + 1]
+              - max(0.0, gold_needed(level) - OTHER_INCOME[level]))
+    return max(SMALLEST_GOLD_PER_LEVEL * level, fights / (1.5 * wins_per_level(level)))
+
+
 # ---------------------------------------------------------------------------
 # Items
 
 SLOTS = ["sword", "shield", "helmet", "armor", "gloves", "legs", "boots",
          "necklace", "ring"]
-SLOT_ATTACK = [0.38, 0.04, 0.00, 0.00, 0.20, 0.00, 0.00, 0.14, 0.24]
-SLOT_DEFF = [0.00, 0.24, 0.12, 0.28, 0.06, 0.10, 0.06, 0.10, 0.04]
-SLOT_PRICE = [0.6 * (a + d) + 0.4 * 2 / 9 for a, d in zip(SLOT_ATTACK, SLOT_DEFF)]
-TIER_LEVELS = [1, 4, 10, 20, 40, 80, 150, 250, 400, 600, 900, 1300, 1900, 2600]
-TIER1_SET_PRICE = 100 / (SLOT_PRICE[0] / sum(SLOT_PRICE))
+# Every slot adds attack, so every upgrade makes the player stronger; the
+# defence is a small share, kept below what a monster's blow takes away.
+SLOT_ATTACK = [0.22, 0.06, 0.07, 0.10, 0.14, 0.07, 0.07, 0.12, 0.15]
+SLOT_DEFF = [0.00, 0.28, 0.14, 0.30, 0.04, 0.12, 0.08, 0.04, 0.00]
+# A tier's own levels begin at its min_lvl. Up to 200 a new tier comes every
+# 40 levels at most, beyond every 100 up to the reach of a month of play.
+TIER_LEVELS = [1, 8, 20, 40, 70, 100, 140, 180, 220, 300, 400, 500, 600, 800]
 GHASTLY_LEVEL = 2800
 GHASTLY_STATS = 1.3
 GHASTLY_PRICE = 5
+# A tier at +100 carries this much more than the design power at the next
+# tier's first level, so a player short of gold for the switch is not stuck.
+TIER_HEADROOM = 1.75
+# A full set at +100 lets a monster's blow through but this share of it.
+DEFF_SHARE_OF_BLOW = 0.15
 
 # Slot order: sword, shield, helmet, armor, gloves, legs, boots, necklace, ring.
 TIER_NAMES = [
@@ -229,16 +327,34 @@ def stat_round(value):
     return sig_round(value, 3) if value >= 1000 else int(round(value))
 
 
-def net_gold_per_fight(level):
-    return 1.5 * gold_base(level) - min(max_hp(level) / 3, 100000) / 2
+def next_tier_level(tier):
+    return TIER_LEVELS[tier + 1] if tier + 1 < len(TIER_LEVELS) else GHASTLY_LEVEL
 
 
-def tier_set_price(tier):
-    if tier == 0:
-        return TIER1_SET_PRICE
-    level = TIER_LEVELS[tier]
-    return max(1.6 * tier_set_price(tier - 1),
-               1.6 * level**0.93 * net_gold_per_fight(level))
+def item_attack_target(level):
+    return max(1.0, target_attack(level) - 5 * level)
+
+
+PRICING_STEPS = 50
+
+
+def priced_power(attack, deff):
+    """Power an item's price pays for: what it gives at +50 over what the price
+    has grown by then, so a small stat, which the blacksmith's rounding up
+    makes grow faster than 10 % a step, costs what it is worth."""
+    a, d, _, _ = upgraded(attack, deff, 1, PRICING_STEPS)
+    return (a + d) / F32_1_1 ** PRICING_STEPS
+
+
+def base_for_full(value):
+    """The smallest stat that reaches value at +100 (the blacksmith rounds up,
+    so small stats grow faster than 10 % a step)."""
+    base = max(1, int(value / FULL_UPGRADE))
+    while base > 1 and upgraded(base - 1, 0, 1, 100)[0] >= value:
+        base -= 1
+    while upgraded(base, 0, 1, 100)[0] < value:
+        base += 1
+    return base
 
 
 def item_record(item_id, name, slot, attack, deff, price, min_lvl):
@@ -249,14 +365,18 @@ def item_record(item_id, name, slot, attack, deff, price, min_lvl):
 
 def build_items():
     tiers = []
+    previous = [0] * len(SLOTS)
     for tier, level in enumerate(TIER_LEVELS):
-        pool_a = 10 * level**1.15
-        pool_d = 12 * level**1.15
-        set_price = tier_set_price(tier)
+        last = next_tier_level(tier)
+        full_a = TIER_HEADROOM * item_attack_target(last)
+        # A tier worn before the health jump is sized for the blows before it.
+        worn_until = last - 1 if level >= HEALTH_JUMP_LEVEL else min(last - 1, HEALTH_JUMP_LEVEL - 1)
+        pool_d = DEFF_SHARE_OF_BLOW * max_hp(worn_until) / death_hits(worn_until) / FULL_UPGRADE
         for slot in range(len(SLOTS)):
-            attack = stat_round(SLOT_ATTACK[slot] * pool_a)
+            attack = max(previous[slot] + 1, stat_round(base_for_full(SLOT_ATTACK[slot] * full_a)))
+            previous[slot] = attack
             deff = stat_round(SLOT_DEFF[slot] * pool_d)
-            price = sig_round(set_price * SLOT_PRICE[slot] / sum(SLOT_PRICE), 2)
+            price = max(1, sig_round(priced_power(attack, deff) / tier_value(tier), 2))
             item_id = "%s_%02d" % (SLOTS[slot], tier + 1)
             tiers.append(item_record(item_id, TIER_NAMES[tier][slot], slot,
                                      attack, deff, price, level))
@@ -284,16 +404,22 @@ def best_items(items, level):
     return [best[slot] for slot in sorted(best)]
 
 
+def reference_player(items, level):
+    """The design player of a level: the design attack, and the defence of the
+    best wearable items upgraded as far as that attack asks."""
+    if level <= 1:
+        return float(FRESH_ATTACK), 0.0  # the fresh player the first monsters face
+    worn = best_items(items, level)
+    base = sum(it["attack"] for it in worn)
+    factor = min(FULL_UPGRADE, max(1.0, item_attack_target(level) / base))
+    return target_attack(level), factor * sum(it["deff"] for it in worn)
+
+
 def geared_player(items, level, with_ghastly=True):
     pool = items if with_ghastly else [i for i in items
                                        if not i["id"].startswith("ghastly_")]
-    steps = safe_upgrades(level)
-    attack = deff = 0
-    for it in best_items(pool, level):
-        a, d, _, _ = upgraded(it["attack"], it["deff"], it["price"], steps)
-        attack += a
-        deff += d
-    return 5 * level + attack, deff, max_hp(level)
+    attack, deff = reference_player(pool, level)
+    return round(attack), round(deff), max_hp(level)
 
 
 # ---------------------------------------------------------------------------
@@ -303,11 +429,11 @@ def geared_player(items, level, with_ghastly=True):
 ARCHETYPES = {
     "v": (1.00, 1.00, 0.0, 0.8),   # vermin: no hide worth the name
     "p": (1.00, 1.00, 1.0, 1.0),   # plain
-    "b": (1.15, 1.10, 0.6, 1.1),   # brute: hits hard, thin skin
-    "a": (0.95, 0.95, 1.6, 1.05),  # armoured
-    "s": (0.80, 1.15, 0.8, 1.0),   # swift: fragile, stings
-    "h": (1.35, 0.90, 1.0, 1.1),   # hulk: a wall of flesh
-    "x": (1.30, 1.10, 1.2, 1.6),   # the lord of its region
+    "b": (1.05, 1.05, 0.6, 1.1),   # brute: hits hard, thin skin
+    "a": (1.00, 0.95, 1.3, 1.05),  # armoured
+    "s": (0.90, 1.05, 0.8, 1.0),   # swift: fragile, stings
+    "h": (1.10, 0.95, 1.0, 1.1),   # hulk: a wall of flesh
+    "x": (1.10, 1.05, 1.2, 1.6),   # the lord of its region
 }
 
 # level, archetype, name -- one line per monster, in catalogue order.
@@ -652,9 +778,8 @@ MONSTER_TABLE = """
 3000 x The Hollow Beyond
 """
 
-REF_ITEM_SHARE = 0.9
-MONSTER_DEFF_SHARE = 0.25
-JITTER = 0.06
+MONSTER_DEFF_SHARE = 0.2
+JITTER = 0.04
 
 
 # The world's regions in level order: each family holds the monsters up to
@@ -689,19 +814,7 @@ def kill_hits(level):
 
 
 def death_hits(level):
-    return min(14.0, 7 + (level - 1) * 0.4)
-
-
-def reference_player(tiers, level):
-    if level <= 1:
-        return 5.0, 0.0  # the fresh player: what the first monsters face
-    steps = safe_upgrades(level)
-    attack = deff = 0
-    for it in best_items(tiers, level):
-        a, d, _, _ = upgraded(it["attack"], it["deff"], it["price"], steps)
-        attack += a
-        deff += d
-    return 5 * level + REF_ITEM_SHARE * attack, REF_ITEM_SHARE * deff
+    return min(15.0, 4 + (level - 1) * 0.5)
 
 
 def build_monsters(items):
@@ -715,12 +828,13 @@ def build_monsters(items):
                    * (1 + JITTER * jitter(name, "hp")))
         attack = round((max_hp(level) / death_hits(level) + d_ref) / 1.05 * atk_m
                        * (1 + JITTER * jitter(name, "attack")))
-        exp = round(smooth_exp_need(level) / (1.875 * wins_per_level(level))
-                    * reward_m)
+        # The requirement's steps (every 60 levels from 120) are paid where
+        # they happen, so the first level of a step is not the slowest.
+        exp = round(exp_need(level) / (1.875 * wins_per_level(level)) * reward_m)
         gold = round(gold_base(level) * reward_m)
-        out.append({"name": name, "level": level, "hp": hp, "attack": attack,
-                    "deff": deff, "exp": exp, "gold": gold,
-                    "family": family(level)})
+        out.append({"name": name, "level": level, "hp": hp,
+                    "attack": min(INT32_MAX, attack), "deff": deff, "exp": exp,
+                    "gold": gold, "family": family(level)})
     return out
 
 
@@ -738,6 +852,38 @@ def generate():
     items = build_items()
     monsters = build_monsters(items)
     return dump_list("monsters", monsters), dump_list("items", items)
+
+
+def dump_names(monsters, items, table):
+    def block(records, names):
+        return ",\n".join(json.dumps(r["name"], ensure_ascii=False) + ":"
+                           + json.dumps(names[r["name"]], ensure_ascii=False)
+                           for r in records)
+    return '{"monsters":{\n%s\n},\n"items":{\n%s\n}}\n' % (
+        block(monsters, table["monsters"]), block(items, table["items"]))
+
+
+def generate_names(monsters_text, items_text):
+    """The display-name tables in catalogue order, or the names they lack.
+    Names no longer in the catalogue are dropped; a new catalogue name needs
+    its translation in every language before the tables can be written."""
+    monsters = json.loads(monsters_text)["monsters"]
+    items = json.loads(items_text)["items"]
+    texts, missing = {}, []
+    for language in LANGUAGES:
+        path = NAMES_DIR / (language + ".json")
+        try:
+            table = json.loads(path.read_text(encoding="utf-8"))
+        except (OSError, ValueError) as err:
+            missing.append("%s: cannot be read (%s)" % (path, err))
+            continue
+        for kind, records in (("monsters", monsters), ("items", items)):
+            known = table.get(kind, {})
+            missing += ["%s: no %s name for %r" % (path.name, kind[:-1], r["name"])
+                        for r in records if r["name"] not in known]
+        if not missing:
+            texts[path] = dump_names(monsters, items, table)
+    return texts, missing
 
 
 # ---------------------------------------------------------------------------
@@ -886,10 +1032,6 @@ def check_monsters(monsters, ok):
         ok(count >= 3, "level %d: only %d monsters in %d..%d" % (lvl, count, lo, hi))
 
 
-SLOT_MAIN = ["attack", "deff", "deff", "deff", "attack", "deff", "deff", None,
-             "attack"]
-
-
 def check_items(items, ok):
     ok(len(items) == 135, "%d items, expected 135" % len(items))
     names = [it["name"] for it in items]
@@ -909,7 +1051,7 @@ def check_items(items, ok):
         ok(it["attack"] + it["deff"] > 0, tag + ": gives nothing")
         ok(1 <= it["min_lvl"] <= MAX_LEVEL, tag + ": min_lvl out of range")
         ghastly = it["id"].startswith("ghastly_")
-        ok(0 < it["price"] < (3e10 if ghastly else 1e10),
+        ok(0 < it["price"] < (4e10 if ghastly else 1e10),
            tag + ": price %d too high for the blacksmith" % it["price"])
         # A +100 item, and nine of them with the level bonus, must fit in int32.
         a, d, _, _ = upgraded(it["attack"], it["deff"], it["price"], 100)
@@ -933,22 +1075,12 @@ def check_items(items, ok):
            "%s tiers are %r" % (slot_name, ids))
         for prev, cur in zip(line, line[1:]):
             tag = "%s -> %s" % (prev["id"], cur["id"])
+            # A later tier's power comes cheaper a coin, so its price need not rise.
             ok(cur["min_lvl"] > prev["min_lvl"], tag + ": min_lvl not rising")
-            ok(cur["price"] > prev["price"], tag + ": price not rising")
-            ok(cur["attack"] >= prev["attack"] and cur["deff"] >= prev["deff"],
-               tag + ": a stat falls")
-            # Clearly better: at least 40 % more of what the slot is for.
-            main = SLOT_MAIN[slot]
-            now = cur["attack"] + cur["deff"] if main is None else cur[main]
-            before = prev["attack"] + prev["deff"] if main is None else prev[main]
-            ok(now >= 1.4 * before, tag + ": less than 40 % better")
+            ok(cur["attack"] > prev["attack"] and cur["deff"] >= prev["deff"],
+               tag + ": a stat does not rise")
         if line:
             ok(line[0]["min_lvl"] == 1, "%s tier 1 must be wearable at level 1" % slot_name)
-            main = SLOT_MAIN[slot]
-            if main:
-                other = "deff" if main == "attack" else "attack"
-                ok(all(it[main] > it[other] for it in line),
-                   "%s must mostly give %s" % (slot_name, main))
         g = [it for it in ghastly if it["type"] == slot]
         if ok(len(g) == 1, "one Ghastly %s expected" % slot_name) and line:
             g = g[0]
@@ -981,21 +1113,6 @@ def near_monsters(monsters, level):
         below = [m for m in monsters if m["level"] <= level]
         near = [m for m in below if m["level"] == below[-1]["level"]]
     return near
-
-
-def net_gold(fights, player, level, monsters):
-    """Gold a fight nets, shaman included, farming the best-paying monster up
-    to the top of the window that the player beats at least three times in four."""
-    _, hi = window(level)
-    best = 0.0
-    for m in monsters:
-        if level - 150 <= m["level"] <= hi:
-            win, taken = fights(player, level, m)
-            if win >= 0.75:
-                reward = half_even(m["gold"] * 1.5)
-                net = win * (reward - heal_price(int(taken))) - (1 - win) * heal_price(player[2])
-                best = max(best, net)
-    return best
 
 
 def check_balance(monsters, items, ok, rounds):
@@ -1062,36 +1179,24 @@ def check_balance(monsters, items, ok, rounds):
           % (100 * rate / len(near_monsters(monsters, MAX_LEVEL))))
 
     print()
-    print("gold: fights at the tier's level to buy its full set and take it to +9")
-    print("(the tier-2 cost is less what the starting gold left over; 'bracket' is")
-    print("how many wins the tier's levels take at the player's own level)")
-    print("%5s %14s %14s %12s %8s %14s" % ("tier", "set price", "with +9", "net/fight",
-                                           "fights", "bracket"))
+    print("economy: gold a player needs on reaching a tier's level for the design")
+    print("attack, what the daily reward and the ruins give of it, the base gold")
+    print("of a win there, and how far the tier's sword is upgraded at the design")
+    print("attack of its first and its last level")
+    print("%5s %6s %16s %16s %12s %7s %7s" % ("tier", "level", "needed", "other", "win gold",
+                                              "+first", "+last"))
     for t, level in enumerate(TIER_LEVELS):
-        members = [it for it in tiers if it["min_lvl"] == level]
-        price = sum(it["price"] for it in members)
-        upgrades = sum(upgraded(it["attack"], it["deff"], it["price"], 9)[3] for it in members)
-        end = TIER_LEVELS[t + 1] if t + 1 < len(TIER_LEVELS) else MAX_LEVEL
-        bracket = sum(wins_per_level(x) * exp_need(x) / smooth_exp_need(x)
-                      for x in range(level, end))
-        if t == 0:
-            print("%5d %14d %14d %12s %8s %14.0f  (starting gold 1000)" % (
-                t + 1, price, price + upgrades, "-", "-", bracket))
-            ok(price <= 1000, "the starting gold does not buy tier 1")
-            first_set = price
-            continue
-        # The player shops for the new tier while still wearing the old one.
-        player = geared_player(tiers, level - 1)
-        per_fight = net_gold(fights, player, level - 1, monsters)
-        cost = price + upgrades
-        if t == 1:
-            cost -= 1000 - first_set  # what the starting gold left over
-        need = cost / per_fight if per_fight > 0 else float("inf")
-        print("%5d %14d %14d %12.0f %8.0f %14.0f" % (
-            t + 1, price, price + upgrades, per_fight, need, bracket))
-        ok(need <= min(3000, max(30, 0.6 * bracket)),
-           "tier %d takes %.0f fights to buy, its levels last %.0f fights"
-           % (t + 1, need, bracket))
+        last = next_tier_level(t) - 1
+        sword = [it for it in tiers if it["min_lvl"] == level and it["type"] == 0][0]
+
+        def steps(at):
+            need = item_attack_target(at) * SLOT_ATTACK[0] / sword["attack"]
+            return math.log(max(1.0, need)) / math.log(F32_1_1)
+        print("%5d %6d %16.0f %16.0f %12.0f %7.0f %7.0f" % (
+            t + 1, level, gold_needed(level), OTHER_INCOME[level], gold_base(level),
+            steps(level), steps(last)))
+        ok(steps(last) <= 100, "tier %d cannot reach the design attack of level %d at +100"
+           % (t + 1, last))
 
 
 def check(rounds):
@@ -1115,6 +1220,12 @@ def check(rounds):
              "%s differs from the generator's output" % MONSTERS_PATH)
     problems(items_text in (None, want_items),
              "%s differs from the generator's output" % ITEMS_PATH)
+    names, missing = generate_names(want_monsters, want_items)
+    for line in missing:
+        problems(False, line)
+    for path, text in names.items():
+        problems(path.read_text(encoding="utf-8") == text,
+                 "%s is not in catalogue order" % path)
     print()
     if problems.items:
         for p in problems.items:
@@ -1134,10 +1245,19 @@ def main():
     if args.check:
         return check(args.rounds)
     monsters_text, items_text = generate()
+    names, missing = generate_names(monsters_text, items_text)
+    if missing:
+        for line in missing:
+            print("missing:", line)
+        print("nothing written: add the translations above to %s" % NAMES_DIR)
+        return 1
     MONSTERS_PATH.parent.mkdir(parents=True, exist_ok=True)
     MONSTERS_PATH.write_text(monsters_text, encoding="utf-8")
     ITEMS_PATH.write_text(items_text, encoding="utf-8")
-    print("wrote %s and %s" % (MONSTERS_PATH, ITEMS_PATH))
+    for path, text in names.items():
+        path.write_text(text, encoding="utf-8")
+    print("wrote %s, %s and the names of %d languages"
+          % (MONSTERS_PATH, ITEMS_PATH, len(names)))
     return 0
 
 

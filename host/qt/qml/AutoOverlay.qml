@@ -80,9 +80,10 @@ Item {
             endSize: 4
             velocity: AngleDirection { angle: 270; angleVariation: 30; magnitude: 700; magnitudeVariation: 200 }
         }
-        Turbulence {
-            anchors.fill: parent
-            strength: 40
+        // Drifts each ember on its own; a turbulence field would keep a noise grid as large as the window.
+        Wander {
+            xVariance: 60
+            pace: 40
         }
     }
 

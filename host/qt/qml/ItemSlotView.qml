@@ -33,7 +33,7 @@ Item {
             sourceSize: Qt.size(width, height)
             fillMode: Image.PreserveAspectFit
             // The placeholders of empty equipment slots stay in the background.
-            opacity: slot.item && slot.item.sprite.indexOf("/eq/empty_") >= 0 ? 0.85 : 1.0
+            opacity: slot.node && slot.node.placeholder ? 0.85 : 1.0
         }
         Image {
             anchors.fill: parent

@@ -39,6 +39,7 @@ Window {
         ScreenLoader { screen: "SettingsGUI"; source: "SettingsScreen.qml" }
         ScreenLoader { screen: "ShamanGUI"; source: "ShamanScreen.qml" }
         ScreenLoader { screen: "InfoGUI"; source: "InfoScreen.qml" }
+        ScreenLoader { screen: "BackupsGUI"; source: "BackupsScreen.qml" }
         ScreenLoader { screen: "AutoGUI"; source: "AutoOverlay.qml" }
         // The mini-game and the status line stay above the dialog they come with.
         ScreenLoader { screen: "BSMiniGame"; source: "MiniGame.qml"; z: 2 }

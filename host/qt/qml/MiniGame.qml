@@ -7,11 +7,9 @@ Item {
     id: game
     readonly property var node: Game.node("BSMiniGame")
     readonly property var slider: node.child("slider")
-    readonly property var line: node.child("line")
-    // The game places the line at (0, level share x 360) and saves the item at a slider
-    // value of 0.5 + 0.465 x that share; the gauge shows the line where that value lies.
-    readonly property real lineScale: 360
-    readonly property real targetValue: 0.5 + 0.465 * (line ? line.y / lineScale : 0)
+    readonly property var target: node.child("target")
+    // Where the slider must stop to save the item, as the game worked it out.
+    readonly property real targetValue: target ? target.value : 0
     readonly property real sliderValue: slider ? slider.value : 0
     width: 1080
     height: 2160

@@ -9,14 +9,19 @@ Item {
     property string titleKey: ""
     property string backgroundName: "start"
     property bool showBars: true
+    // The start screen's intro slides only its menu in: its background and bars show from the first frame.
+    property bool introInPlace: false
+    readonly property real introOffset: introInPlace && node ? node.y : 0
+    // As the scene builds it: the start screen has no way back.
+    property bool withBack: true
     readonly property var node: Game.node(screen)
-    readonly property var backNode: node ? node.child("backBtn") : null
+    readonly property var backNode: node && withBack ? node.child("backBtn") : null
     default property alias content: body.data
 
     width: 1080
     height: 2160
     x: node ? node.x : 0
-    y: node ? node.y : 0
+    y: node ? node.y - introOffset : 0
     visible: node ? node.shown : false
 
     Image {
@@ -24,12 +29,14 @@ Item {
         source: Game.picture("backgrounds/" + frame.backgroundName)
         sourceSize: Qt.size(540, 1080)
         fillMode: Image.PreserveAspectCrop
-        // Rendering the SVG takes longer than the first frame; it is ready before the slide-in ends.
-        asynchronous: true
+        // Rendering the SVG takes longer than the first frame; it is ready before the slide-in ends. The start
+        // screen's is part of the first frame.
+        asynchronous: !frame.introInPlace
     }
 
     Item {
         id: header
+        transform: Translate { y: frame.introOffset }
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: frame.titleKey !== "" ? 150 : 40
         GameButton {
@@ -76,6 +83,7 @@ Item {
 
     Item {
         id: body
+        transform: Translate { y: frame.introOffset }
         anchors {
             left: parent.left; right: parent.right; bottom: parent.bottom
             top: frame.showBars ? bars.bottom : header.bottom

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Dialogs
 import Brackwyn
 
 ScreenFrame {
@@ -12,8 +13,6 @@ ScreenFrame {
     readonly property var healGold: node.child("healTypeGold")
     readonly property var healEnergy: node.child("healTypeEnergy")
     readonly property var healInput: node.child("healInput")
-    readonly property var textSize: node.child("textSize")
-    readonly property var reduceMotion: node.child("reduceMotionToggle")
     // The open language list belongs to this visit of the screen only.
     onVisibleChanged: if (!visible) languageList.visible = false
 
@@ -60,283 +59,348 @@ ScreenFrame {
         MouseArea { id: choiceArea; anchors.fill: parent; onClicked: choice.tapped() }
     }
 
-    // Taller than the screen: the cards scroll under the bars.
+    // The page scrolls once its cards outgrow the screen.
     Flickable {
-        id: scroller
-        objectName: "SettingsGUI/scroller"
+        id: page
+        objectName: "SettingsGUI/page"
         anchors.fill: parent
-        contentHeight: cards.height
         clip: true
+        contentWidth: width
+        contentHeight: cards.height
         boundsBehavior: Flickable.StopAtBounds
-        flickableDirection: Flickable.VerticalFlick
-    Column {
-        id: cards
-        width: scroller.width
-        spacing: 26
+        onVisibleChanged: if (!visible) contentY = 0
 
-        SectionCard {
-            width: parent.width
-            height: 570
-            Column {
-                anchors.fill: parent
-                spacing: 16
-                Item {
-                    width: parent.width; height: 110
-                    Image {
-                        id: soundIcon
-                        source: Game.picture(settings.sound && settings.sound.isOn ? "ui/sound_on" : "ui/sound_off")
-                        width: 80; height: 80; sourceSize: Qt.size(80, 80)
-                        anchors.verticalCenter: parent.verticalCenter
+        Column {
+            id: cards
+            width: page.width
+            spacing: 26
+
+            SectionCard {
+                width: parent.width
+                height: 570
+                Column {
+                    anchors.fill: parent
+                    spacing: 16
+                    Item {
+                        width: parent.width; height: 110
+                        Image {
+                            id: soundIcon
+                            source: Game.picture(settings.sound && settings.sound.isOn ? "ui/sound_on" : "ui/sound_off")
+                            width: 80; height: 80; sourceSize: Qt.size(80, 80)
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        RowLabel {
+                            objectName: "SettingsGUI/soundLabel"
+                            anchors { left: soundIcon.right; leftMargin: 20; right: soundSwitch.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                            text: Game.tr("SETTINGS_SOUND", Game.languageRevision)
+                        }
+                        SettingsSwitch {
+                            id: soundSwitch
+                            objectName: "SettingsGUI/soundToggle"
+                            node: settings.sound
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        }
                     }
-                    RowLabel {
-                        objectName: "SettingsGUI/soundLabel"
-                        anchors { left: soundIcon.right; leftMargin: 20; right: soundSwitch.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
-                        text: Game.tr("SETTINGS_SOUND", Game.languageRevision)
+                    VolumeSlider {
+                        width: parent.width
+                        node: settings.node.child("musicSlider")
+                        label: Game.tr("SETTINGS_MUSIC", Game.languageRevision)
+                        icon: Game.picture("ui/music")
+                        opacity: settings.sound && settings.sound.isOn ? 1 : 0.5
                     }
-                    SettingsSwitch {
-                        id: soundSwitch
-                        objectName: "SettingsGUI/soundToggle"
-                        node: settings.sound
-                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    VolumeSlider {
+                        width: parent.width
+                        node: settings.node.child("effectsSlider")
+                        label: Game.tr("SETTINGS_EFFECTS", Game.languageRevision)
+                        icon: Game.picture("ui/effects")
+                        opacity: settings.sound && settings.sound.isOn ? 1 : 0.5
                     }
-                }
-                VolumeSlider {
-                    width: parent.width
-                    node: settings.node.child("musicSlider")
-                    label: Game.tr("SETTINGS_MUSIC", Game.languageRevision)
-                    icon: Game.picture("ui/music")
-                    opacity: settings.sound && settings.sound.isOn ? 1 : 0.5
-                }
-                VolumeSlider {
-                    width: parent.width
-                    node: settings.node.child("effectsSlider")
-                    label: Game.tr("SETTINGS_EFFECTS", Game.languageRevision)
-                    icon: Game.picture("ui/effects")
-                    opacity: settings.sound && settings.sound.isOn ? 1 : 0.5
-                }
-                Item {
-                    width: parent.width; height: 120
-                    RowLabel {
-                        anchors { left: parent.left; right: languageButton.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
-                        text: Game.tr("SETTINGS_LANGUAGE", Game.languageRevision)
-                    }
-                    GameButton {
-                        id: languageButton
-                        objectName: "SettingsGUI/languageDropdown"
-                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        width: 460; height: 116
-                        label: (settings.language ? settings.language.caption : "") + "  \u25BE"
-                        onTapped: languageList.visible = true
+                    Item {
+                        width: parent.width; height: 120
+                        RowLabel {
+                            anchors { left: parent.left; right: languageButton.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                            text: Game.tr("SETTINGS_LANGUAGE", Game.languageRevision)
+                        }
+                        GameButton {
+                            id: languageButton
+                            objectName: "SettingsGUI/languageDropdown"
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                            width: 460; height: 116
+                            label: (settings.language ? settings.language.caption : "") + "  \u25BE"
+                            onTapped: languageList.visible = true
+                        }
                     }
                 }
             }
-        }
 
-        SectionCard {
-            width: parent.width
-            height: 300
-            Column {
-                anchors.fill: parent
-                spacing: 18
-                Item {
-                    width: parent.width; height: 110
-                    Image {
-                        id: textIcon
-                        source: Game.picture("ui/text_size")
-                        width: 72; height: 72; sourceSize: Qt.size(72, 72)
-                        anchors.verticalCenter: parent.verticalCenter
+            SectionCard {
+                width: parent.width
+                height: 300
+                Column {
+                    anchors.fill: parent
+                    spacing: 18
+                    Item {
+                        width: parent.width; height: 110
+                        Image {
+                            id: textIcon
+                            source: Game.picture("ui/text_size")
+                            width: 72; height: 72; sourceSize: Qt.size(72, 72)
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        RowLabel {
+                            anchors { left: textIcon.right; leftMargin: 18; right: sizes.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                            text: Game.tr("SETTINGS_TEXT_SIZE", Game.languageRevision)
+                        }
+                        Row {
+                            id: sizes
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                            spacing: 14
+                            Repeater {
+                                model: settings.textSize ? settings.textSize.options : []
+                                Choice {
+                                    objectName: "SettingsGUI/textSize/" + index
+                                    width: 164; height: 100
+                                    chosen: settings.textSize.selected === index
+                                    label: modelData
+                                    onTapped: settings.textSize.pick(index)
+                                }
+                            }
+                        }
                     }
+                    Item {
+                        width: parent.width; height: 110
+                        Image {
+                            id: motionIcon
+                            source: Game.picture("ui/reduce_motion")
+                            width: 72; height: 72; sourceSize: Qt.size(72, 72)
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        RowLabel {
+                            anchors { left: motionIcon.right; leftMargin: 18; right: motionSwitch.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                            text: Game.tr("SETTINGS_REDUCE_MOTION", Game.languageRevision)
+                        }
+                        SettingsSwitch {
+                            id: motionSwitch
+                            objectName: "SettingsGUI/reduceMotionToggle"
+                            node: settings.reduceMotion
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        }
+                    }
+                }
+            }
+
+            SectionCard {
+                width: parent.width
+                height: 380
+                Column {
+                    anchors.fill: parent
+                    spacing: 18
                     RowLabel {
-                        anchors { left: textIcon.right; leftMargin: 18; right: sizes.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
-                        text: Game.tr("SETTINGS_TEXT_SIZE", Game.languageRevision)
+                        width: parent.width; height: 60
+                        text: Game.tr("SETTINGS_HEAL_TYPE", Game.languageRevision)
                     }
                     Row {
-                        id: sizes
-                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        spacing: 14
+                        spacing: 24
+                        Choice {
+                            objectName: "SettingsGUI/healTypeGold"
+                            width: (cards.width - 52 - 24) / 2; height: 110
+                            chosen: settings.healGold ? settings.healGold.shown : false
+                            label: Game.tr("HEAL_TYPE_GOLD", Game.languageRevision)
+                            icon: Game.picture("ui/gold")
+                            onTapped: settings.healType.toggle(false)
+                        }
+                        Choice {
+                            objectName: "SettingsGUI/healTypeEnergy"
+                            width: (cards.width - 52 - 24) / 2; height: 110
+                            chosen: settings.healEnergy ? settings.healEnergy.shown : false
+                            label: Game.tr("HEAL_TYPE_ENERGY", Game.languageRevision)
+                            icon: Game.picture("ui/energy")
+                            onTapped: settings.healType.toggle(true)
+                        }
+                    }
+                    Item {
+                        width: parent.width; height: 110
+                        RowLabel {
+                            anchors { left: parent.left; right: healField.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                            text: Game.tr("SETTINGS_AUTO_HEAL", Game.languageRevision)
+                        }
+                        Rectangle {
+                            id: healField
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                            width: 220; height: 100
+                            radius: Theme.radius
+                            color: "#0a0f1c"
+                            border.color: healEdit.activeFocus ? Theme.gold : Theme.panelEdge
+                            border.width: 4
+                            TextInput {
+                                id: healEdit
+                                objectName: "SettingsGUI/healInput"
+                                anchors.fill: parent
+                                anchors.margins: 12
+                                text: settings.healInput ? settings.healInput.text : ""
+                                color: Theme.text
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.large
+                                font.bold: true
+                                horizontalAlignment: TextInput.AlignHCenter
+                                verticalAlignment: TextInput.AlignVCenter
+                                inputMethodHints: Qt.ImhDigitsOnly
+                                validator: IntValidator { bottom: 0; top: 999 }
+                                maximumLength: 3
+                                onEditingFinished: {
+                                    if (settings.healInput) settings.healInput.submit(text)
+                                    focus = false
+                                }
+                                onVisibleChanged: if (!visible) focus = false
+                            }
+                        }
+                    }
+                }
+            }
+
+            SectionCard {
+                id: online
+                width: parent.width
+                height: 590
+                title: Game.tr("SETTINGS_ONLINE", Game.languageRevision)
+                readonly property real half: (width - 52 - 24) / 2
+                Column {
+                    anchors.fill: parent
+                    spacing: 24
+                    RowLabel {
+                        objectName: "SettingsGUI/accountText"
+                        width: parent.width; height: 56
+                        text: settings.node.child("accountText").text
+                        color: Theme.textDim
+                        font.pixelSize: Theme.small
+                    }
+                    GameButton {
+                        objectName: "SettingsGUI/playGamesLogin"
+                        visible: node ? node.shown : false
+                        width: parent.width; height: 110
+                        node: settings.node.child("playGamesLogin")
+                        label: Game.tr("SIGN_IN", Game.languageRevision)
+                        tone: Theme.goldDark
+                    }
+                    GameButton {
+                        objectName: "SettingsGUI/playGamesLogout"
+                        visible: node ? node.shown : false
+                        width: parent.width; height: 110
+                        node: settings.node.child("playGamesLogout")
+                        label: Game.tr("SIGN_OUT", Game.languageRevision)
+                    }
+                    Grid {
+                        columns: 2
+                        spacing: 24
                         Repeater {
-                            model: settings.textSize ? settings.textSize.options : []
-                            Choice {
-                                objectName: "SettingsGUI/textSize/" + index
-                                width: 164; height: 100
-                                chosen: settings.textSize.selected === index
-                                label: modelData
-                                onTapped: settings.textSize.pick(index)
+                            model: [
+                                { path: "cloudSaveBtn", key: "CLOUD_SAVE_BUTTON", icon: "cloud" },
+                                { path: "cloudLoadBtn", key: "CLOUD_LOAD_BUTTON", icon: "cloud" },
+                                { path: "achievementsBtn", key: "ACHIEVEMENTS", icon: "trophy" },
+                                { path: "leaderboardsBtn", key: "LEADERBOARDS", icon: "chart" }
+                            ]
+                            GameButton {
+                                objectName: "SettingsGUI/" + modelData.path
+                                width: online.half; height: 110
+                                node: settings.node.child(modelData.path)
+                                label: Game.tr(modelData.key, Game.languageRevision)
+                                icon: Game.picture("ui/" + modelData.icon)
+                                fontSize: Theme.small
                             }
                         }
                     }
                 }
-                Item {
-                    width: parent.width; height: 110
-                    Image {
-                        id: motionIcon
-                        source: Game.picture("ui/reduce_motion")
-                        width: 72; height: 72; sourceSize: Qt.size(72, 72)
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    RowLabel {
-                        anchors { left: motionIcon.right; leftMargin: 18; right: motionSwitch.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
-                        text: Game.tr("SETTINGS_REDUCE_MOTION", Game.languageRevision)
-                    }
-                    SettingsSwitch {
-                        id: motionSwitch
-                        objectName: "SettingsGUI/reduceMotionToggle"
-                        node: settings.reduceMotion
-                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                    }
-                }
             }
-        }
 
-        SectionCard {
-            width: parent.width
-            height: 380
-            Column {
-                anchors.fill: parent
-                spacing: 18
-                RowLabel {
-                    width: parent.width; height: 60
-                    text: Game.tr("SETTINGS_HEAL_TYPE", Game.languageRevision)
-                }
+            SectionCard {
+                id: saves
+                width: parent.width
+                height: 230
+                title: Game.tr("SAVE_SECTION", Game.languageRevision)
+                readonly property real third: (width - 52 - 2 * 20) / 3
                 Row {
-                    spacing: 24
-                    Choice {
-                        objectName: "SettingsGUI/healTypeGold"
-                        width: (cards.width - 52 - 24) / 2; height: 110
-                        chosen: settings.healGold ? settings.healGold.shown : false
-                        label: Game.tr("HEAL_TYPE_GOLD", Game.languageRevision)
-                        icon: Game.picture("ui/gold")
-                        onTapped: settings.healType.toggle(false)
+                    anchors.fill: parent
+                    spacing: 20
+                    GameButton {
+                        objectName: "SettingsGUI/backupsBtn"
+                        width: saves.third; height: 110
+                        node: settings.node.child("backupsBtn")
+                        label: Game.tr("BACKUPS_BUTTON", Game.languageRevision)
+                        fontSize: Theme.small
                     }
-                    Choice {
-                        objectName: "SettingsGUI/healTypeEnergy"
-                        width: (cards.width - 52 - 24) / 2; height: 110
-                        chosen: settings.healEnergy ? settings.healEnergy.shown : false
-                        label: Game.tr("HEAL_TYPE_ENERGY", Game.languageRevision)
-                        icon: Game.picture("ui/energy")
-                        onTapped: settings.healType.toggle(true)
+                    GameButton {
+                        objectName: "SettingsGUI/exportBtn"
+                        width: saves.third; height: 110
+                        label: Game.tr("EXPORT_SAVE", Game.languageRevision)
+                        fontSize: Theme.small
+                        onTapped: exportDialog.open()
                     }
-                }
-                Item {
-                    width: parent.width; height: 110
-                    RowLabel {
-                        anchors { left: parent.left; right: healField.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
-                        text: Game.tr("SETTINGS_AUTO_HEAL", Game.languageRevision)
-                    }
-                    Rectangle {
-                        id: healField
-                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        width: 220; height: 100
-                        radius: Theme.radius
-                        color: "#0a0f1c"
-                        border.color: healEdit.activeFocus ? Theme.gold : Theme.panelEdge
-                        border.width: 4
-                        TextInput {
-                            id: healEdit
-                            objectName: "SettingsGUI/healInput"
-                            anchors.fill: parent
-                            anchors.margins: 12
-                            text: settings.healInput ? settings.healInput.text : ""
-                            color: Theme.text
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.large
-                            font.bold: true
-                            horizontalAlignment: TextInput.AlignHCenter
-                            verticalAlignment: TextInput.AlignVCenter
-                            inputMethodHints: Qt.ImhDigitsOnly
-                            validator: IntValidator { bottom: 0; top: 999 }
-                            maximumLength: 3
-                            onEditingFinished: {
-                                if (settings.healInput) settings.healInput.submit(text)
-                                focus = false
-                            }
-                            onVisibleChanged: if (!visible) focus = false
-                        }
+                    GameButton {
+                        objectName: "SettingsGUI/importBtn"
+                        width: saves.third; height: 110
+                        label: Game.tr("IMPORT_SAVE", Game.languageRevision)
+                        fontSize: Theme.small
+                        onTapped: importDialog.open()
                     }
                 }
             }
-        }
 
-        SectionCard {
-            id: online
-            width: parent.width
-            height: 510
-            title: Game.tr("SETTINGS_ONLINE", Game.languageRevision)
-            readonly property real half: (width - 52 - 24) / 2
-            Column {
-                anchors.fill: parent
-                spacing: 24
-                GameButton {
-                    objectName: "SettingsGUI/playGamesLogin"
-                    visible: node ? node.shown : false
-                    width: parent.width; height: 110
-                    node: settings.node.child("playGamesLogin")
-                    label: Game.tr("SIGN_IN", Game.languageRevision)
-                    tone: Theme.goldDark
-                }
-                GameButton {
-                    objectName: "SettingsGUI/playGamesLogout"
-                    visible: node ? node.shown : false
-                    width: parent.width; height: 110
-                    node: settings.node.child("playGamesLogout")
-                    label: Game.tr("SIGN_OUT", Game.languageRevision)
-                }
+            SectionCard {
+                id: links
+                width: parent.width
+                height: 400
+                readonly property real half: (width - 52 - 24) / 2
                 Grid {
+                    anchors.fill: parent
                     columns: 2
-                    spacing: 24
+                    spacing: 20
                     Repeater {
                         model: [
-                            { path: "cloudSaveBtn", key: "CLOUD_SAVE_BUTTON", icon: "cloud" },
-                            { path: "cloudLoadBtn", key: "CLOUD_LOAD_BUTTON", icon: "cloud" },
-                            { path: "achievementsBtn", key: "ACHIEVEMENTS", icon: "trophy" },
-                            { path: "leaderboardsBtn", key: "LEADERBOARDS", icon: "chart" }
+                            { path: "rateBtn", key: "LINK_RATE" },
+                            { path: "moreGamesBtn", key: "LINK_MORE_GAMES" },
+                            { path: "otherGameBtn", key: "LINK_OTHER_GAME" },
+                            { path: "discordBtn", key: "LINK_DISCORD" },
+                            { path: "termsBtn", key: "LINK_TERMS" },
+                            { path: "privacyBtn", key: "LINK_PRIVACY" }
                         ]
                         GameButton {
                             objectName: "SettingsGUI/" + modelData.path
-                            width: online.half; height: 110
+                            width: links.half; height: 98
                             node: settings.node.child(modelData.path)
                             label: Game.tr(modelData.key, Game.languageRevision)
-                            icon: Game.picture("ui/" + modelData.icon)
-                            fontSize: Theme.small
+                            icon: Game.picture("ui/link")
+                            // A notch smaller: the longest link names must fit half a row.
+                            fontSize: Theme.small - 4
+                            tone: "#1d2a44"
                         }
-                    }
-                }
-            }
-        }
-
-        SectionCard {
-            id: links
-            width: parent.width
-            height: 400
-            readonly property real half: (width - 52 - 24) / 2
-            Grid {
-                anchors.fill: parent
-                columns: 2
-                spacing: 20
-                Repeater {
-                    model: [
-                        { path: "rateBtn", key: "LINK_RATE" },
-                        { path: "moreGamesBtn", key: "LINK_MORE_GAMES" },
-                        { path: "otherGameBtn", key: "LINK_OTHER_GAME" },
-                        { path: "discordBtn", key: "LINK_DISCORD" },
-                        { path: "termsBtn", key: "LINK_TERMS" },
-                        { path: "privacyBtn", key: "LINK_PRIVACY" }
-                    ]
-                    GameButton {
-                        objectName: "SettingsGUI/" + modelData.path
-                        width: links.half; height: 98
-                        node: settings.node.child(modelData.path)
-                        label: Game.tr(modelData.key, Game.languageRevision)
-                        icon: Game.picture("ui/link")
-                        // A notch smaller: the longest link names must fit half a row.
-                        fontSize: Theme.small - 4
-                        tone: "#1d2a44"
                     }
                 }
             }
         }
     }
 
+    // The platform's own file dialogs; the game reads and writes the file the player picks.
+    FileDialog {
+        id: exportDialog
+        objectName: "SettingsGUI/exportDialog"
+        title: Game.tr("EXPORT_SAVE", Game.languageRevision)
+        fileMode: FileDialog.SaveFile
+        acceptLabel: Game.tr("EXPORT_SAVE", Game.languageRevision)
+        defaultSuffix: "json"
+        nameFilters: ["Brackwyn RPG (*.json)"]
+        currentFolder: Game.documentsFolder
+        selectedFile: currentFolder + "/brackwyn-save.json"
+        onAccepted: Game.exportSave(selectedFile)
+    }
+    FileDialog {
+        id: importDialog
+        objectName: "SettingsGUI/importDialog"
+        title: Game.tr("IMPORT_SAVE", Game.languageRevision)
+        fileMode: FileDialog.OpenFile
+        acceptLabel: Game.tr("IMPORT_SAVE", Game.languageRevision)
+        nameFilters: ["Brackwyn RPG (*.json)", "* (*)"]
+        currentFolder: Game.documentsFolder
+        onAccepted: Game.importSave(selectedFile)
     }
 
     // The language list opens over the settings; picking an entry tells the game.

@@ -5,6 +5,8 @@ ScreenFrame {
     id: start
     screen: "StartMenuGUI"
     backgroundName: "start"
+    introInPlace: true
+    withBack: false
     readonly property var logo: node.child("Logo")
 
     Text {
