@@ -70,6 +70,10 @@ PLACES = {
     # saves
     "SAVE_FAILED_DISK_FULL": 0, "SAVE_FAILED_READ_ONLY": 0, "SAVE_FAILED": 0,
     "CLOUD_RESTORE_FAILED": 0, "DATA_SET_ASIDE": 1, "CLOUD_SAVE_REPLACE": 2,
+    # volume, display and the monster list's cues
+    "SETTINGS_MUSIC": 0, "SETTINGS_EFFECTS": 0, "SETTINGS_TEXT_SIZE": 0,
+    "SETTINGS_REDUCE_MOTION": 0, "REWARD_EXP": 1, "DANGER_EASY": 0,
+    "DANGER_FAIR": 0, "DANGER_RISKY": 0, "DANGER_DEADLY": 0, "MONSTER_NEAREST": 0,
 }
 
 # Visible-length limits (placeholders counted as 3 characters, tags
