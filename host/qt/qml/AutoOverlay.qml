@@ -144,7 +144,7 @@ Item {
                 wrapMode: Text.WordWrap
                 color: Theme.textDim
                 font.family: Theme.fontFamily
-                font.pixelSize: 30
+                font.pixelSize: Math.round(30 * Theme.textScale)
             }
         }
         GameButton {
