@@ -67,6 +67,16 @@ private slots:
         QVERIFY(window_->IsOpen("InfoPopup"));
     }
 
+    void settingsScreenSetsTheTextSizeAndReducedMotion() {
+        DisplaySettings& display = window_->GameScene().displaySettings;
+        QVERIFY(window_->Open("settings"));
+        QVERIFY(window_->Tap("SettingsGUI/textSize/2"));
+        QCOMPARE(display.TextSizePercent(), 130);
+        QVERIFY(window_->Tap("SettingsGUI/reduceMotionToggle"));
+        QVERIFY(display.ReduceMotion());
+        window_->Shoot("settings_display");
+    }
+
     void monsterListOpensScrolledToTheMarkedMonsterNearestThePlayer() {
         constexpr std::int32_t kFarDownTheList = 200;
         Scene& scene = window_->GameScene();

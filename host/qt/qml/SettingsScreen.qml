@@ -13,6 +13,8 @@ ScreenFrame {
     readonly property var healGold: node.child("healTypeGold")
     readonly property var healEnergy: node.child("healTypeEnergy")
     readonly property var healInput: node.child("healInput")
+    readonly property var textSize: node.child("textSize")
+    readonly property var reduceMotion: node.child("reduceMotionToggle")
     // The open language list belongs to this visit of the screen only.
     onVisibleChanged: if (!visible) languageList.visible = false
 
