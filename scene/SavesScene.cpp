@@ -63,6 +63,7 @@ void SavesScene::TakeUpNewSave() {
     s.items.LoadEquippedInventory();
     TakeUpLanguage();
     s.settingsController.InitSound();
+    s.displaySettings.Apply();
     s.statsController.Start();
     s.controls.As<Toggle>("SettingsGUI/healTypeToggle").SetIsOnWithoutNotify(s.statsController.GetHealType());
     s.gameManager.RefreshStats();
