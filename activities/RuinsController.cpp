@@ -80,5 +80,6 @@ std::string RuinsController::FindItem(std::int32_t level) {
     const std::int32_t steps = n_.random.Range(kStepsMin, kStepsMaxExclusive);
     for (std::int32_t i = 0; i < steps; ++i) UpgradeStep(*item);
     n_.items.AddItem(item);
-    return FormatPhrase(n_.phrases.Text("RUINS_DROP"), {item->name, static_cast<std::int64_t>(item->level)});
+    return FormatPhrase(n_.phrases.Text("RUINS_DROP"),
+                        {n_.phrases.ItemName(item->name), static_cast<std::int64_t>(item->level)});
 }

@@ -104,6 +104,7 @@ void ShamanController::LogHeal(const char* currency, std::int64_t cost) {
 }
 
 void ShamanController::FinishHeal() {
+    messages_.ShowToast(FormatPhrase(phrases_.Text("TOAST_HEALED"), {GameManager::ChangeNumber(diff)}));
     energyCost = 0;
     goldCost = 0;
     gameManager_.RefreshStats();

@@ -1,5 +1,7 @@
 #include "activities/TaskController.h"
 
+#include <algorithm>
+
 #include "combat/Monsters.h"
 #include "core/ExperienceController.h"
 #include "core/GameMath.h"
@@ -48,6 +50,8 @@ void TaskController::GenerateTask() {
     n_.stats.SetCurrentTaskItemLevel(itemLevel);
     if (ItemRef item = n_.items.GetRandomItem(level)) n_.stats.SetCurrentTaskItem(item->name);
     n_.stats.SetCurrentTaskMonster(n_.monsters.GetRandomMonster(level).name);
+    // Kills made before this task existed (against the default task monster, or a finished task's) do not count.
+    n_.stats.ResetTaskKills();
     UpdateInformation();
 }
 
@@ -56,11 +60,14 @@ void TaskController::UpdateInformation() {
     const std::string itemName = n_.stats.GetCurrentTaskItem();
     const std::int32_t itemLevel = n_.stats.GetCurrentTaskItemLevel();
     const bool haveItem = n_.items.CheckHaveItem(itemName, itemLevel);
+    // Kills beyond the required count keep counting but are not shown: "100/28" reads as a fault.
+    const std::int32_t required = std::max(n_.stats.GetCurrentTaskMonstersCount(), 0);
     taskInfo_.SetText(FormatPhrase(
         n_.phrases.Text("TASK_INFO"),
-        {FormatGrouped(completed + 1), static_cast<std::int64_t>(n_.stats.GetCurrentTaskKills()),
-         static_cast<std::int64_t>(n_.stats.GetCurrentTaskMonstersCount()), n_.stats.GetCurrentTaskMonster(),
-         std::int64_t{haveItem ? 1 : 0}, kItemsRequired, itemName, static_cast<std::int64_t>(itemLevel)}));
+        {FormatGrouped(completed + 1), std::clamp<std::int64_t>(n_.stats.GetCurrentTaskKills(), 0, required),
+         static_cast<std::int64_t>(required), n_.phrases.MonsterName(n_.stats.GetCurrentTaskMonster()),
+         std::int64_t{haveItem ? 1 : 0}, kItemsRequired, n_.phrases.ItemName(itemName),
+         static_cast<std::int64_t>(itemLevel)}));
 
     if (const Item* shown = n_.items.GetItemByName(itemName)) {
         previewItem_.SetItemSprite(shown->sprite);
@@ -101,7 +108,6 @@ void TaskController::CheckTask() {
                            {"task_item_level", static_cast<std::int64_t>(itemLevel)},
                            {"win_exp", reward}});
     n_.stats.AddTaskCompleted();
-    n_.stats.ResetTaskKills();
     GenerateTask();
     if (syncPlayGames_) syncPlayGames_();
 }

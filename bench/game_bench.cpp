@@ -187,7 +187,7 @@ BENCHMARK(BM_InventorySave)->Arg(1)->Arg(10)->Arg(50)->Arg(500)->Unit(benchmark:
 void BM_FloorDurableWrite(benchmark::State& state) {
     Game& game = Shared();
     const std::string text = EncryptorDecryptor::Encrypt(InventoryToJson(SomeItems(game, state.range(0))));
-    for (auto _ : state) game.host.files->Write("FloorWrite.dat", text);
+    for (auto _ : state) benchmark::DoNotOptimize(game.host.files->Write("FloorWrite.dat", text));
     state.counters["file_bytes"] = static_cast<double>(text.size());
     game.host.files->Delete("FloorWrite.dat");
 }

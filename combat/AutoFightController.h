@@ -42,7 +42,22 @@ public:
         Control& autoSnack;
         Label& snackText;
         ParticleEmission& particleEmission;
+        Label& totalsText;
+        Label& levelText;
     };
+    // What one run has brought so far; experience and gold are net of the losses' penalties.
+    struct RunTotals {
+        std::int32_t fights = 0;
+        std::int32_t wins = 0;
+        std::int32_t losses = 0;
+        std::int64_t experience = 0;
+        std::int64_t gold = 0;
+        std::int32_t shamanVisits = 0;
+        double seconds = 0;
+    };
+    // A rate over less than one fight's cycle would say nothing.
+    static constexpr double kShortestRateSeconds = 2 * kWaitTime;
+    static constexpr double kSecondsPerHour = 3600;
 
     AutoFightController(const Neighbours& neighbours, const Scene& scene);
 
@@ -51,6 +66,8 @@ public:
     // One step of the cycle.
     void Battle();
     bool IsRunning() const { return n_.scheduler.IsActive(runningRoutine); }
+    const RunTotals& Totals() const { return totals_; }
+    static std::int64_t ExperiencePerHour(const RunTotals& totals);
 
     // Health below this sends the cycle to the shaman.
     static std::int64_t HealThreshold(std::int64_t maxHp, std::int32_t autoHealValue);
@@ -66,7 +83,12 @@ private:
     void FromShaman();
     bool Heal();
     void StartRoutine();
+    void CountBattle();
+    void ShowTotals();
+    std::string TotalsSummary() const;
 
     Neighbours n_;
     Scene s_;
+    RunTotals totals_;
+    double startTime_ = 0;
 };

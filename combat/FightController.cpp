@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/AutoFightController.h"
+#include "combat/BattlePlayback.h"
 #include "core/ExperienceController.h"
 #include "core/GameManager.h"
 #include "core/GameMath.h"
@@ -10,7 +11,6 @@
 
 namespace {
 constexpr const char* kFightEvent = "fight";
-constexpr const char* kVersusPattern = "{0} ({1} lvl)";
 constexpr const char* kLineBreak = "\n";
 
 float LevelFactor(std::int32_t attackerLevel, std::int32_t victimLevel, std::int32_t maxLevelDifference) {
@@ -93,17 +93,23 @@ FightController::Payouts FightController::WorkOutPayouts(const Monster& opponent
 void FightController::Battle(std::int32_t id) {
     // The payout, the damage and the task kill reach the disk together, once.
     const PreferenceBatch batch(n_.store);
-    const Monster& opponent = n_.monsters.GetMonster(id);
-    monster = &opponent;
+    const Monster* found = n_.monsters.GetMonster(id);
+    if (found == nullptr) return;
+    const Monster& opponent = *found;
+    monster = found;
     s_.monsterPicture.SetSprite(n_.portraits.SpriteOf(id));
-    SetOpponent(FormatPhrase(kVersusPattern, {opponent.name, static_cast<std::int64_t>(opponent.level)}));
+    SetOpponent(
+        Phrase("VERSUS_LEVEL", {n_.phrases.MonsterName(opponent.name), static_cast<std::int64_t>(opponent.level)}));
     RebindAutoButton(id);
     const std::int32_t level = n_.statsController.GetLevel();
     const Odds odds = WorkOutOdds(n_.statsController.GetAttack(), n_.statsController.GetDefence(), level, opponent);
 
+    // What the player is told about this battle waits for its replay.
+    if (playback_ != nullptr) playback_->Begin();
     Fight fight;
     fight.monsterHealth = opponent.hp;
     fight.playerHealth = n_.statsController.GetHp();
+    record_ = {id, level, fight.playerHealth, n_.statsController.GetMaxHp(), fight.monsterHealth, {}, kDraw, level, 0, 0};
     fight.log = Phrase("BATTLE_BUFFS", {odds.monsterBlock, odds.playerBlock, static_cast<std::int64_t>(odds.levelBuff)});
     if (fight.playerHealth > 0 && fight.monsterHealth > 0) PlayHits(odds, fight);
 
@@ -112,12 +118,27 @@ void FightController::Battle(std::int32_t id) {
     s_.battleLog.SetText(fight.log);
     if (fight.monsterHealth <= 0) {
         Win(fight, payouts, level);
+        Record(kWin, payouts.winExperience, payouts.winGold);
     } else if (fight.playerHealth <= 0) {
         Lose(fight, payouts, level);
+        Record(kLoss, -payouts.experiencePenalty, -payouts.goldPenalty);
     } else {
         Draw(fight, level);
     }
+    record_.hits = std::move(fight.hits);
+    record_.levelReached = n_.statsController.GetLevel();
     n_.gameManager.RefreshStats();
+    if (playback_ != nullptr) playback_->Play(record_, opponent, AutoFightRunning());
+}
+
+void FightController::Record(std::int32_t result, std::int64_t experience, std::int64_t gold) {
+    record_.result = result;
+    record_.experience = experience;
+    record_.gold = gold;
+}
+
+bool FightController::AutoFightRunning() const {
+    return autoFightController_ != nullptr && autoFightController_->IsRunning();
 }
 
 void FightController::RebindAutoButton(std::int32_t id) {
@@ -134,6 +155,7 @@ void FightController::PlayHits(const Odds& odds, Fight& fight) {
     const float monsterHigh = Bound(odds.monster.highest);
     const OnePlacePhrase youDeal(n_.phrases.Text("YOU_DEAL"));
     const OnePlacePhrase monsterDeal(n_.phrases.Text("MONSTER_DEAL"));
+    fight.hits.reserve(maxTurns);
     while (fight.turns < maxTurns) {
         if (fight.turns > 0) fight.log += kLineBreak;
         const bool playerStrikes = fight.turns % 2 == 0;
@@ -141,6 +163,7 @@ void FightController::PlayHits(const Odds& odds, Fight& fight) {
                                            : n_.random.RangeFloat(monsterLow, monsterHigh);
         const std::int64_t hit = RoundDouble(rolled);
         (playerStrikes ? youDeal : monsterDeal).AppendTo(fight.log, GameManager::ChangeNumber(hit));
+        fight.hits.push_back(hit);
         if (playerStrikes) {
             fight.monsterHealth -= hit;
         } else {
@@ -170,11 +193,15 @@ void FightController::Lose(const Fight& fight, const Payouts& payouts, std::int3
     LogFight("lose", payouts.experiencePenalty, payouts.goldPenalty, fight.turns, playerLevel);
     n_.sounds.Play(SoundEffect::Loss);
     s_.autoBtn.SetInteractive(false);
+    // Both floor at 0, so the summary states what was really taken, not the penalty asked for.
+    const std::int64_t experienceBefore = n_.statsController.GetExp();
+    const std::int64_t goldBefore = n_.statsController.GetGold();
     n_.experienceController.GiveExperiencePoints(-payouts.experiencePenalty);
     n_.statsController.AddGold(-payouts.goldPenalty);
     n_.statsController.SetHp(0);
-    SetSummary(Phrase("LOSE_FIGHT", {GameManager::ChangeNumber(payouts.experiencePenalty),
-                                     GameManager::ChangeNumber(payouts.goldPenalty)}),
+    const std::int64_t experienceTaken = std::max<std::int64_t>(experienceBefore - n_.statsController.GetExp(), 0);
+    const std::int64_t goldTaken = std::max<std::int64_t>(goldBefore - n_.statsController.GetGold(), 0);
+    SetSummary(Phrase("LOSE_FIGHT", {GameManager::ChangeNumber(experienceTaken), GameManager::ChangeNumber(goldTaken)}),
                kLoss);
 }
 

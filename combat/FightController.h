@@ -5,6 +5,7 @@
 // the "fight" event and the coloured summary.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "combat/MonsterPortraits.h"
 #include "combat/Monsters.h"
@@ -17,6 +18,7 @@
 #include "platform/SoundEffects.h"
 
 class AutoFightController;
+class BattlePlayback;
 class ExperienceController;
 class GameManager;
 class StatsController;
@@ -96,9 +98,27 @@ public:
         std::int64_t experiencePenalty = 0;
     };
 
+    // The finished battle as the window replays it: the hits in order, the player's first.
+    struct BattleRecord {
+        std::int32_t monsterId = 0;
+        std::int32_t playerLevel = 0;
+        std::int64_t playerHealth = 0;
+        std::int64_t playerMaxHealth = 0;
+        std::int64_t monsterHealth = 0;
+        std::vector<std::int64_t> hits;
+        std::int32_t result = kDraw;
+        std::int32_t levelReached = 0;
+        // Given on a win, taken (negative) on a loss.
+        std::int64_t experience = 0;
+        std::int64_t gold = 0;
+    };
+
     FightController(const Neighbours& neighbours, const Scene& scene);
     // The auto-fight the auto button starts; until it is set the button does nothing.
     void Wire(AutoFightController& autoFightController) { autoFightController_ = &autoFightController; }
+    // The replay of each battle; without one the result shows at once.
+    void Wire(BattlePlayback& playback) { playback_ = &playback; }
+    const BattleRecord& LastBattle() const { return record_; }
 
     void Battle(std::int32_t id);
     void SetOpponent(const std::string& opponent);
@@ -122,9 +142,12 @@ private:
         std::int64_t damageTaken = 0;
         std::int32_t turns = 0;
         std::string log;
+        std::vector<std::int64_t> hits;
     };
 
     void RebindAutoButton(std::int32_t id);
+    bool AutoFightRunning() const;
+    void Record(std::int32_t result, std::int64_t experience, std::int64_t gold);
     void PlayHits(const Odds& odds, Fight& fight);
     void Win(const Fight& fight, const Payouts& payouts, std::int32_t playerLevel);
     void Lose(const Fight& fight, const Payouts& payouts, std::int32_t playerLevel);
@@ -136,4 +159,6 @@ private:
     Neighbours n_;
     Scene s_;
     AutoFightController* autoFightController_ = nullptr;
+    BattlePlayback* playback_ = nullptr;
+    BattleRecord record_;
 };

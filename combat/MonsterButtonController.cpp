@@ -3,17 +3,6 @@
 #include "core/GameManager.h"
 #include "platform/PhraseFormat.h"
 
-namespace {
-constexpr const char* kLevelPattern = "Level: {0}";
-constexpr const char* kHpPattern = "HP: {0}";
-constexpr const char* kAttackPattern = "ATK: {0}";
-constexpr const char* kDefencePattern = "DEF: {0}";
-
-std::string Compact(const char* pattern, std::int64_t value) {
-    return FormatPhrase(pattern, {GameManager::ChangeNumber(value)});
-}
-}
-
 MonsterButtonController::MonsterButtonController(std::string name)
     : Button(std::move(name)),
       monsterName(Make<Label>("monsterName")),
@@ -39,12 +28,13 @@ void MonsterButtonController::SetDanger(const std::string& word, Rgba colour, co
     dangerIcon.SetSprite(icon);
 }
 
-void MonsterButtonController::SetLevel(std::int32_t level) {
-    monsterLevel.SetText(FormatPhrase(kLevelPattern, {static_cast<std::int64_t>(level)}));
-}
-
-void MonsterButtonController::SetHP(std::int64_t hp) { monsterHp.SetText(Compact(kHpPattern, hp)); }
-void MonsterButtonController::SetAttack(std::int32_t attack) { monsterAttack.SetText(Compact(kAttackPattern, attack)); }
-void MonsterButtonController::SetDefence(std::int32_t defence) {
-    monsterDefence.SetText(Compact(kDefencePattern, defence));
+void MonsterButtonController::Show(const Monster& monster, const PhraseTable& phrases) {
+    auto compact = [&](const char* key, std::int64_t value) {
+        return FormatPhrase(phrases.Text(key), {GameManager::ChangeNumber(value)});
+    };
+    monsterName.SetText(phrases.MonsterName(monster.name));
+    monsterLevel.SetText(FormatPhrase(phrases.Text("MONSTER_ROW_LEVEL"), {static_cast<std::int64_t>(monster.level)}));
+    monsterHp.SetText(compact("MONSTER_ROW_HP", monster.hp));
+    monsterAttack.SetText(compact("MONSTER_ROW_ATTACK", monster.attack));
+    monsterDefence.SetText(compact("MONSTER_ROW_DEFENCE", monster.deff));
 }

@@ -5,17 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/Monster.h"
 #include "platform/Control.h"
+#include "platform/PhraseTable.h"
 
 class MonsterButtonController : public Button {
 public:
     explicit MonsterButtonController(std::string name);
 
-    void SetName(const std::string& name) { monsterName.SetText(name); }
-    void SetLevel(std::int32_t level);
-    void SetHP(std::int64_t hp);
-    void SetAttack(std::int32_t attack);
-    void SetDefence(std::int32_t defence);
+    void Show(const Monster& monster, const PhraseTable& phrases);
     void SetReward(const std::string& experience, std::int64_t gold);
     void SetDanger(const std::string& word, Rgba colour, const std::string& icon);
 

@@ -11,7 +11,11 @@ public:
     static constexpr std::int32_t kWindowAbove = 25;
 
     Monsters(MonstersList monsterList, Random& random) : monsterList(std::move(monsterList)), random_(random) {}
-    const Monster& GetMonster(std::int32_t id) const { return monsterList.at(static_cast<std::size_t>(id)); }
+    // The catalogue's own record, or nothing (a null pointer) for an id outside the catalogue.
+    const Monster* GetMonster(std::int32_t id) const {
+        return id >= 0 && static_cast<std::size_t>(id) < monsterList.size() ? &monsterList[static_cast<std::size_t>(id)]
+                                                                            : nullptr;
+    }
     const MonstersList& GetMonsterList() const { return monsterList; }
     Monster GetRandomMonster(std::int32_t currentLvl);
 

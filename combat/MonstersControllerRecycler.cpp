@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/StatsController.h"
 #include "platform/PhraseFormat.h"
+#include "platform/PhraseTable.h"
 #include "ui/MenuController.h"
 
 MonstersControllerRecycler::MonstersControllerRecycler(const Neighbours& neighbours, RecyclingList& list,
@@ -19,6 +20,8 @@ void MonstersControllerRecycler::Start() {
     monsterArray = &n_.monsters.monsterList;
     for (const Monster& monster : *monsterArray) monsterList.push_back(&monster);
     list_.NotifyDataSetChanged();
+    // Rows show translated names and labels, so a language switch redraws them.
+    n_.phrases.OnLanguageChanged([this] { list_.NotifyDataSetChanged(); });
 }
 
 void MonstersControllerRecycler::OnShown() {
@@ -54,22 +57,19 @@ void MonstersControllerRecycler::BindCue(MonsterButtonController& row, const Mon
 
 void MonstersControllerRecycler::BindRow(Control& row, int index) {
     auto* button = dynamic_cast<MonsterButtonController*>(&row);
-    if (button == nullptr) return;
-    const Monster& monster = *monsterList.at(static_cast<std::size_t>(index));
-    button->SetName(monster.name);
-    button->SetLevel(monster.level);
-    button->SetHP(monster.hp);
-    button->SetAttack(monster.attack);
-    button->SetDefence(monster.deff);
-    BindCue(*button, monster, index);
+    const Monster* monster = n_.monsters.GetMonster(index);
+    if (button == nullptr || monster == nullptr) return;
+    button->Show(*monster, n_.phrases);
+    BindCue(*button, *monster, index);
     button->RemoveAllListeners();
     button->AddListener([this, index] { OnMonsterTapped(index); });
 }
 
 void MonstersControllerRecycler::OnMonsterTapped(std::int32_t index) {
+    if (n_.monsters.GetMonster(index) == nullptr) return;
     StatsController& stats = n_.statsController;
     if (stats.GetEnergy() < FightController::kFightEnergy) {
-        n_.messages.ShowInfoPopup(kNoEnergyText);
+        n_.messages.ShowInfoPopup(n_.phrases.Text("NOT_ENOUGH_ENERGY"));
         return;
     }
     if (stats.GetHp() >= kMinimumHealth) {

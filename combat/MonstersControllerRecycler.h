@@ -17,11 +17,11 @@
 
 class FightController;
 class MenuController;
+class PhraseTable;
 class StatsController;
 
 class MonstersControllerRecycler : public RecyclingListAdapter {
 public:
-    static constexpr const char* kNoEnergyText = "You don't have enough energy!";
     static constexpr std::int64_t kMinimumHealth = 1;
 
     using RowTemplate = std::function<std::unique_ptr<MonsterButtonController>(const std::string& name)>;

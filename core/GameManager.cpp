@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "core/ExperienceController.h"
 #include "core/GameMath.h"
@@ -64,7 +65,10 @@ void GameManager::Start() {
     p_.analytics.CheckReadiness([this](AnalyticsReadiness readiness) {
         if (readiness == AnalyticsReadiness::Available) {
             analyticsReady = true;
+            p_.analytics.WriteLogLine(kAnalyticsLoadedLine);
             p_.analytics.LogEvent(AnalyticsNames::kLoginEvent, {});
+        } else {
+            p_.analytics.WriteLogLine(kAnalyticsFailedLine + std::string(ReadinessName(readiness)));
         }
     });
     SignInGoogleGames(true);
@@ -226,4 +230,13 @@ std::string GameManager::ChangeNumber(std::int64_t amount) {
         return text + step.suffix;
     }
     return std::to_string(amount);
+}
+
+std::string GameManager::ChangeNumberSigned(std::int64_t amount) {
+    if (amount >= 0) return "+" + ChangeNumber(amount);
+    // The most negative amount has no positive twin; one less is cut the same way.
+    const std::int64_t magnitude = amount == std::numeric_limits<std::int64_t>::min()
+                                       ? std::numeric_limits<std::int64_t>::max()
+                                       : -amount;
+    return "-" + ChangeNumber(magnitude);
 }

@@ -34,6 +34,8 @@ public:
     static constexpr double kStoreSyncSeconds = 2.0;
     static constexpr const char* kBackpackFile = "Inventory.dat";
     static constexpr const char* kEquippedFile = "InventoryEquipped.dat";
+    static constexpr const char* kAnalyticsLoadedLine = "Analytics loaded";
+    static constexpr const char* kAnalyticsFailedLine = "Analytics is not available: ";
 
     struct Platform {
         PreferenceStore& store;
@@ -88,6 +90,8 @@ public:
     void OnApplicationQuit();
 
     static std::string ChangeNumber(std::int64_t amount);
+    // A change in the compact form with its sign ("+1.23K", "-50"): the plain form never shortens negatives.
+    static std::string ChangeNumberSigned(std::int64_t amount);
 
     std::int32_t currentLevel = 0;
     std::int64_t currentHp = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// What game components tell the player: messages, one-action questions, the
-// blacksmith status line and the status bars. Called on the main thread; the
-// menu controller implements it, so components need not know the screens.
+// What game components tell the player: messages, one-action questions,
+// toasts, new levels, the blacksmith status line and the status bars. Called
+// on the main thread; the menu controller implements it, so components need
+// not know the screens.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,6 +15,12 @@ public:
     virtual void ShowDialogPopup(const std::string& text, const std::string& btnText,
                                  std::function<void()> action) = 0;
     virtual void HideDialogPopup() = 0;
+    // The change an offered item makes against the worn one, on its own line under the open dialog's text.
+    virtual void SetDialogCompare(const std::string& text) = 0;
+    // A short answer to an action that goes away by itself; a newer one replaces it.
+    virtual void ShowToast(const std::string& text) = 0;
+    // A new level's line and, at a milestone, its message (empty otherwise).
+    virtual void ShowLevelUp(const std::string& line, const std::string& milestone) = 0;
     virtual void ShowBlacksmithStatus(const std::string& text) = 0;
     // The terms popup stays until the player accepts the terms.
     virtual void ShowTOSPopup() = 0;

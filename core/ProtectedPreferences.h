@@ -30,6 +30,7 @@ public:
     void WritePlainInt(const std::string& name, std::int32_t value);
 
     PreferenceStore& Store() { return store_; }
+    const PreferenceStore& Store() const { return store_; }
 
 private:
     // The digest of a name never changes; a component reads the same few names over and over.

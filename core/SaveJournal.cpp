@@ -10,7 +10,7 @@ namespace {
 std::int32_t NextUnit(std::int32_t unit) { return unit == INT32_MAX ? 1 : unit + 1; }
 }
 
-std::int32_t SaveJournal::CommittedUnit() { return ProtectedPreferences(store_).ReadPlainInt(kUnitKey, 0); }
+std::int32_t SaveJournal::CommittedUnit() const { return ProtectedPreferences(store_).ReadPlainInt(kUnitKey, 0); }
 
 void SaveJournal::Begin() {
     if (depth_++ > 0) return;

@@ -76,7 +76,7 @@ private:
     bool FinishPending();
     bool WriteJournal(std::int32_t unit, const std::vector<StagedFile>& staged);
     bool WriteAll(const std::vector<StagedFile>& staged, bool after);
-    std::int32_t CommittedUnit();
+    std::int32_t CommittedUnit() const;
     void Fail(SaveProblem problem);
     void Notify(bool applied);
 

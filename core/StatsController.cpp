@@ -6,6 +6,7 @@
 
 #include "core/GameMath.h"
 #include "core/PlayerMessages.h"
+#include "platform/PhraseFormat.h"
 #include "platform/PhraseTable.h"
 
 namespace {
@@ -74,9 +75,10 @@ void StatsController::SetLevel(std::int32_t value) {
 void StatsController::AddLevel(std::int32_t value) {
     const std::int32_t level = SaturatingAdd32(GetLevel(), value);
     prefs_.WriteInt32(Keys::kLevel, level);
-    if (std::find(kMilestones.begin(), kMilestones.end(), level) != kMilestones.end() && n_.messages) {
-        n_.messages->ShowInfoPopup(phrases_.Text("LEVEL_" + std::to_string(level)));
-    }
+    if (n_.messages == nullptr || value <= 0) return;
+    const bool milestone = std::find(kMilestones.begin(), kMilestones.end(), level) != kMilestones.end();
+    n_.messages->ShowLevelUp(FormatPhrase(phrases_.Text("LEVEL_UP_TOAST"), {std::int64_t{level}}),
+                             milestone ? phrases_.Text("LEVEL_" + std::to_string(level)) : std::string());
 }
 
 std::int64_t StatsController::GetExp() const { return prefs_.ReadInt64(Keys::kExperience, 0); }

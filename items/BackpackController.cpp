@@ -8,6 +8,8 @@
 #include "items/BsMiniGame.h"
 #include "items/EQStats.h"
 #include "items/EquippedController.h"
+#include "items/ItemCompare.h"
+#include "items/ItemTiers.h"
 #include "items/ItemSlot.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
@@ -27,6 +29,7 @@ void BackpackController::RefreshInventory() {
     while (backpackContainer_.Count() < static_cast<std::size_t>(maxChildren)) backpackContainer_.Instantiate();
 
     const auto shown = static_cast<std::int32_t>(std::min<std::size_t>(inventory.size(), maxChildren));
+    const std::int32_t playerLevel = n_.stats.GetLevel();
     for (std::int32_t p = 0; p < shown; ++p) {
         ItemSlot* slot = SlotAt(p);
         if (slot == nullptr) continue;
@@ -34,6 +37,7 @@ void BackpackController::RefreshInventory() {
         slot->SetItemSprite(item->sprite);
         slot->SetLevel(item->level);
         slot->TurnEmpty(false);
+        slot->ShowStanding(n_.tiers.FrameColor(*item), playerLevel >= item->min_lvl);
         slot->RemoveAllListeners();
         slot->AddListener([this, p, item] { Tap(p, item); });
     }
@@ -41,6 +45,7 @@ void BackpackController::RefreshInventory() {
         ItemSlot* slot = SlotAt(p);
         if (slot == nullptr) continue;
         slot->RemoveAllListeners();
+        slot->ClearStanding();
         if (!slot->IsEmpty()) slot->TurnEmpty(true);
     }
 }
@@ -58,17 +63,20 @@ void BackpackController::OfferSale(std::int32_t tempIndex, ItemRef item) {
     const std::string price = GameManager::ChangeNumber(sellPrice);
     n_.messages.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_SELL"),
-                     {price, item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
-                      GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl), price}),
+                     {price, n_.phrases.ItemName(item->name), static_cast<std::int64_t>(item->level),
+                      GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(item->deff),
+                      static_cast<std::int64_t>(item->min_lvl), price}),
         n_.phrases.Text("SELL"), [this, tempIndex, item, sellPrice] { Sell(tempIndex, item, sellPrice); });
 }
 
 void BackpackController::OfferEquip(std::int32_t tempIndex, ItemRef item) {
     n_.messages.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_INFO"),
-                     {item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
-                      GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl)}),
+                     {n_.phrases.ItemName(item->name), static_cast<std::int64_t>(item->level),
+                      GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(item->deff),
+                      static_cast<std::int64_t>(item->min_lvl)}),
         n_.phrases.Text("EQUIP"), [this, tempIndex, item] { Equip(tempIndex, item); });
+    n_.messages.SetDialogCompare(CompareWithWorn(*item, n_.items, n_.phrases));
 }
 
 void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t sellPrice) {
@@ -85,6 +93,7 @@ void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t
     n_.gameManager.RefreshStats();
     RefreshInventory();
     n_.messages.HideDialogPopup();
+    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_SOLD"), {item->name, GameManager::ChangeNumber(sellPrice)}));
 }
 
 void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
@@ -104,6 +113,7 @@ void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
     n_.messages.HideDialogPopup();
     n_.items.RefreshCurrentStats();
     if (eqStats_ != nullptr) eqStats_->RefreshStats();
+    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_EQUIPPED"), {item->name}));
 }
 
 const std::vector<ItemRef>& BackpackController::OwnedItems() const { return n_.items.GetInventory(); }

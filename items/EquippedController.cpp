@@ -5,6 +5,7 @@
 #include "items/BackpackController.h"
 #include "items/BsMiniGame.h"
 #include "items/ItemSlot.h"
+#include "items/ItemTiers.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
 
@@ -36,6 +37,11 @@ void EquippedController::RefreshInventory() {
         }
         slot->SetLevel(item ? item->level : 0);
         slot->HideLevel(!item);
+        if (item) {
+            slot->ShowStanding(n_.tiers.FrameColor(*item), true);
+        } else {
+            slot->ClearStanding();
+        }
         slot->RemoveAllListeners();
         if (item) slot->AddListener([this, k, item] { Tap(k, item); });
     }
@@ -51,8 +57,9 @@ void EquippedController::Tap(std::int32_t tempIndex, ItemRef item) {
 void EquippedController::OfferUnequip(std::int32_t tempIndex, ItemRef item) {
     n_.messages.ShowDialogPopup(
         FormatPhrase(n_.phrases.Text("ITEM_INFO_UNEQUIP"),
-                     {item->name, static_cast<std::int64_t>(item->level), GameManager::ChangeNumber(item->attack),
-                      GameManager::ChangeNumber(item->deff), static_cast<std::int64_t>(item->min_lvl)}),
+                     {n_.phrases.ItemName(item->name), static_cast<std::int64_t>(item->level),
+                      GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(item->deff),
+                      static_cast<std::int64_t>(item->min_lvl)}),
         n_.phrases.Text("UNEQUIP"), [this, tempIndex, item] { Unequip(tempIndex, item); });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/SoundEffects.h"
 
 class Items;
+class ItemTiers;
 class StatsController;
 class GameManager;
 class PlayerMessages;
@@ -20,4 +21,5 @@ struct ItemScreenNeighbours {
     AnalyticsClient& analytics;
     Random& random;
     SoundEffects& sounds;
+    const ItemTiers& tiers;
 };

@@ -5,7 +5,11 @@ ItemSlot::ItemSlot(std::string name)
       background(Make<Picture>("background")),
       frame(Make<Picture>("frame")),
       item(Make<Picture>("item")),
-      level(Make<Label>("level")) {
+      level(Make<Label>("level")),
+      price(Make<Label>("price")),
+      minLevel(Make<Label>("minLevel")) {
+    price.SetShown(false);
+    minLevel.SetShown(false);
     background.SetSprite(std::string("Sprites/ui/") + kBackgroundSprite);
     frame.SetSprite(std::string("Sprites/ui/") + kFrameSprite);
     TurnEmpty(true);
@@ -30,4 +34,21 @@ void ItemSlot::SetPlaceholder(bool placeholder) {
 void ItemSlot::TurnEmpty(bool empty) {
     item.SetShown(!empty);
     level.SetShown(!empty);
+}
+
+void ItemSlot::ShowStanding(Rgba frameColor, bool usable) {
+    SetFrameColor(frameColor);
+    SetItemColor(usable ? kPlainTint : kUnusableTint);
+}
+
+void ItemSlot::ClearStanding() {
+    SetFrameColor(kPlainTint);
+    SetItemColor(kPlainTint);
+}
+
+void ItemSlot::ShowOffer(const std::string& priceText, const std::string& levelText) {
+    price.SetText(priceText);
+    minLevel.SetText(levelText);
+    price.SetShown(true);
+    minLevel.SetShown(true);
 }

@@ -11,6 +11,9 @@ public:
     static constexpr const char* kSpriteFolder = "Sprites/eq/";
     static constexpr const char* kBackgroundSprite = "slot_background";
     static constexpr const char* kFrameSprite = "slot_frame";
+    // An item the player cannot use yet shows through at this alpha.
+    static constexpr Rgba kUnusableTint{255, 255, 255, 90};
+    static constexpr Rgba kPlainTint{};
 
     explicit ItemSlot(std::string name);
 
@@ -27,11 +30,18 @@ public:
     void HideLevel(bool hide) { level.SetShown(!hide); }
     bool IsEmpty() const { return !item.IsShown(); }
     void SetLevel(std::int32_t lvl) { level.SetText("+" + std::to_string(lvl)); }
+    // The tier frame and the dimming of an item above the player's level; nothing for an empty slot.
+    void ShowStanding(Rgba frameColor, bool usable);
+    void ClearStanding();
+    // The shop's price and required level under the picture.
+    void ShowOffer(const std::string& priceText, const std::string& levelText);
 
     Picture& background;
     Picture& frame;
     Picture& item;
     Label& level;
+    Label& price;
+    Label& minLevel;
 
 private:
     void SetPlaceholder(bool placeholder);

@@ -39,6 +39,7 @@ public:
     std::vector<const Item*> GetItemList() const;
     std::vector<ItemRef>& GetInventory() { return inventory_; }
     std::vector<ItemRef>& GetEquipped() { return inventoryEquipped_; }
+    const std::vector<ItemRef>& GetEquipped() const { return inventoryEquipped_; }
     ItemRef GetRandomItem(std::int32_t currentLvl);
     std::int32_t GetEqItemByType(ItemType type) const;
     std::int32_t CountMaxUpgraded() const;

@@ -4,6 +4,8 @@
 #include "core/PlayerMessages.h"
 #include "core/StatsController.h"
 #include "items/BackpackController.h"
+#include "items/ItemCompare.h"
+#include "items/ItemTiers.h"
 #include "items/ItemSlot.h"
 #include "items/Items.h"
 #include "platform/PhraseFormat.h"
@@ -15,6 +17,8 @@ ShopController::ShopController(const ItemScreenNeighbours& neighbours, Container
 void ShopController::RefreshInventory() {
     backpackContainer_.RemoveChildren();
     itemList_ = n_.items.GetItemList();
+    const std::int32_t playerLevel = n_.stats.GetLevel();
+    const std::string levelPattern = n_.phrases.Text("SHOP_TILE_LEVEL");
     for (std::size_t p = 0; p < itemList_.size(); ++p) {
         auto* slot = dynamic_cast<ItemSlot*>(&backpackContainer_.Instantiate());
         if (slot == nullptr) continue;
@@ -22,6 +26,9 @@ void ShopController::RefreshInventory() {
         slot->SetItemSprite(shopItem.sprite);
         slot->TurnEmpty(false);
         slot->HideLevel(true);
+        slot->ShowStanding(n_.tiers.FrameColor(shopItem), playerLevel >= shopItem.min_lvl);
+        slot->ShowOffer(GameManager::ChangeNumber(shopItem.price),
+                        FormatPhrase(levelPattern, {static_cast<std::int64_t>(shopItem.min_lvl)}));
         const auto tempIndex = static_cast<std::int32_t>(p);
         slot->AddListener([this, tempIndex, &shopItem] { Tap(tempIndex, shopItem); });
     }
@@ -30,10 +37,12 @@ void ShopController::RefreshInventory() {
 
 void ShopController::Tap(std::int32_t tempIndex, const Item& shopItem) {
     n_.messages.ShowDialogPopup(
-        FormatPhrase(kItemText, {shopItem.name, static_cast<std::int64_t>(shopItem.level),
-                                 GameManager::ChangeNumber(shopItem.attack), GameManager::ChangeNumber(shopItem.deff),
-                                 static_cast<std::int64_t>(shopItem.min_lvl), GameManager::ChangeNumber(shopItem.price)}),
+        FormatPhrase(n_.phrases.Text("SHOP_ITEM_INFO"),
+                     {n_.phrases.ItemName(shopItem.name), static_cast<std::int64_t>(shopItem.level),
+                      GameManager::ChangeNumber(shopItem.attack), GameManager::ChangeNumber(shopItem.deff),
+                      static_cast<std::int64_t>(shopItem.min_lvl), GameManager::ChangeNumber(shopItem.price)}),
         n_.phrases.Text("BUY"), [this, tempIndex, &shopItem] { Buy(tempIndex, shopItem); });
+    n_.messages.SetDialogCompare(CompareWithWorn(shopItem, n_.items, n_.phrases));
 }
 
 void ShopController::Buy(std::int32_t tempIndex, const Item& shopItem) {
@@ -58,4 +67,6 @@ void ShopController::Buy(std::int32_t tempIndex, const Item& shopItem) {
     n_.gameManager.RefreshStats();
     backpackController_.RefreshInventory();
     n_.messages.HideDialogPopup();
+    n_.messages.ShowToast(
+        FormatPhrase(n_.phrases.Text("TOAST_BOUGHT"), {shopItem.name, GameManager::ChangeNumber(shopItem.price)}));
 }

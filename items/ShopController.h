@@ -13,8 +13,6 @@ class BackpackController;
 class ShopController {
 public:
     static constexpr std::size_t kRowLength = 5;
-    // Not translated: the shop's item text is the same in every language.
-    static constexpr const char* kItemText = "{0} +{1}\nAttack: {2}\nDeff: {3}\nMin. level: {4}\n\nPRICE: {5} gold";
 
     ShopController(const ItemScreenNeighbours& neighbours, Container& backpackContainer,
                    BackpackController& backpackController);

@@ -39,11 +39,12 @@ UpgradeOffer UpgradeOffer::For(std::int32_t tempIndex, ItemRef item) {
 }
 
 std::string UpgradeOffer::DialogText(const PhraseTable& phrases) const {
-    return FormatPhrase(phrases.Text("ITEM_UPGRADE"),
-                        {item->name, static_cast<std::int64_t>(item->level), static_cast<std::int64_t>(upgradedLevel),
-                         GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(upgradedAttack),
-                         GameManager::ChangeNumber(item->deff), GameManager::ChangeNumber(upgradedDeff),
-                         GameManager::ChangeNumber(upgradePrice), kShownChance});
+    return FormatPhrase(
+        phrases.Text("ITEM_UPGRADE"),
+        {phrases.ItemName(item->name), static_cast<std::int64_t>(item->level), static_cast<std::int64_t>(upgradedLevel),
+         GameManager::ChangeNumber(item->attack), GameManager::ChangeNumber(upgradedAttack),
+         GameManager::ChangeNumber(item->deff), GameManager::ChangeNumber(upgradedDeff),
+         GameManager::ChangeNumber(upgradePrice), SuccessPercent()});
 }
 
 void UpgradeOffer::LogUpgrade(AnalyticsClient& analytics, bool success) const {

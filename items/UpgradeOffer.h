@@ -16,8 +16,7 @@ struct UpgradeOffer {
     static constexpr float kPriceFraction = 0.1f;
     static constexpr float kPaidShare = 0.6f;
     static constexpr float kStatFactor = 1.1f;
-    // The success percentage the offer text shows.
-    static constexpr std::int64_t kShownChance = 95;
+    static constexpr std::int64_t kWholePercent = 100;
 
     static bool IsMaxed(const Item& item) { return item.level >= kMaxUpgrade; }
     static UpgradeOffer For(std::int32_t tempIndex, ItemRef item);
@@ -25,6 +24,10 @@ struct UpgradeOffer {
 
     // A draw in [0, kDrawRange) that breaks the item.
     bool Fails(std::int32_t draw) const { return draw >= chance && item->level >= kSafeBelowLevel; }
+    // The real chance of this offer in whole percent, as the offer text shows it.
+    std::int64_t SuccessPercent() const {
+        return item->level < kSafeBelowLevel ? kWholePercent : chance * kWholePercent / kDrawRange;
+    }
     std::string DialogText(const PhraseTable& phrases) const;
     void LogUpgrade(AnalyticsClient& analytics, bool success) const;
 

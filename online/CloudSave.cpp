@@ -37,6 +37,10 @@ std::string CloudSave::BytesToString(const std::vector<std::uint8_t>& bytes) { r
 
 std::string CloudSave::Phrase(const char* key) const { return n_.phrases.Text(key); }
 
+std::string CloudSave::Failure(const char* key, SavedGameStatus status) const {
+    return FormatPhrase(Phrase(key), {std::string(SavedGameStatusName(status))});
+}
+
 void CloudSave::Show(const std::string& text) { n_.messages.ShowInfoPopup(text); }
 
 void CloudSave::AskForSignIn() {
@@ -89,7 +93,7 @@ void CloudSave::Upload(bool forced, bool keepBetterCopy) {
 void CloudSave::OnFileOpenToSave(bool forced, bool keepBetterCopy, SavedGameStatus status,
                                  const SavedGameHandle& handle, const std::vector<std::uint8_t>& bytes) {
     if (status != SavedGameStatus::Success) {
-        if (forced) Show(kOpenErrorPrefix + std::string(SavedGameStatusName(status)));
+        if (forced) Show(Failure(kOpenErrorKey, status));
         --savesInFlight_;
         return;
     }
@@ -104,7 +108,7 @@ void CloudSave::OnCloudCopyRead(bool forced, const SavedGameHandle& handle, cons
                                 SavedGameStatus status, const std::optional<std::vector<std::uint8_t>>& data) {
     // A copy that cannot be read cannot be judged, so it is not replaced either.
     if (status != SavedGameStatus::Success) {
-        if (forced) Show(kSaveErrorPrefix + std::string(SavedGameStatusName(status)));
+        if (forced) Show(Failure(kSaveErrorKey, status));
         --savesInFlight_;
         return;
     }
@@ -131,8 +135,7 @@ void CloudSave::Commit(bool forced, const SavedGameHandle& handle, const std::ve
 
 void CloudSave::OnGameSave(bool forced, SavedGameStatus status) {
     if (forced) {
-        Show(status == SavedGameStatus::Success ? Phrase("CLOUD_SAVE_SYNCED")
-                                                : kSaveErrorPrefix + std::string(SavedGameStatusName(status)));
+        Show(status == SavedGameStatus::Success ? Phrase("CLOUD_SAVE_SYNCED") : Failure(kSaveErrorKey, status));
     }
     --savesInFlight_;
 }
@@ -176,7 +179,7 @@ void CloudSave::StartLoadRoutine(bool forced, AfterLoadAction afterLoadAction) {
 
 void CloudSave::OnFileOpenToLoad(bool forced, SavedGameStatus status, const SavedGameHandle& handle) {
     if (status != SavedGameStatus::Success) {
-        if (forced) Show(kOpenErrorPrefix + std::string(SavedGameStatusName(status)));
+        if (forced) Show(Failure(kOpenErrorKey, status));
         loadedData.clear();
         loading_ = false;
         return;
@@ -192,8 +195,9 @@ void CloudSave::OnGameLoad(bool forced, SavedGameStatus status, const std::optio
         ProcessCloudData(*data);
     } else {
         loadedData.clear();
-        if (forced && status == SavedGameStatus::Success) Show(Phrase("CLOUD_SAVE_NOTFOUND"));
-        else if (forced) Show(kLoadErrorPrefix + std::string(SavedGameStatusName(status)));
+        if (forced) {
+            Show(status == SavedGameStatus::Success ? Phrase("CLOUD_SAVE_NOTFOUND") : Failure(kLoadErrorKey, status));
+        }
     }
     loading_ = false;
 }

@@ -29,9 +29,10 @@ class StatsController;
 class CloudSave {
 public:
     static constexpr const char* m_saveFileName = "brackwynrpg_savedata";
-    static constexpr const char* kOpenErrorPrefix = "Error opening Saved Game - ";
-    static constexpr const char* kLoadErrorPrefix = "Error loading - ";
-    static constexpr const char* kSaveErrorPrefix = "Error Saving - ";
+    // Phrases that name the service's failure status after their prefix.
+    static constexpr const char* kOpenErrorKey = "CLOUD_OPEN_ERROR";
+    static constexpr const char* kLoadErrorKey = "CLOUD_LOAD_ERROR";
+    static constexpr const char* kSaveErrorKey = "CLOUD_SAVE_ERROR";
 
     struct Neighbours {
         GameServicesClient& services;
@@ -92,6 +93,7 @@ private:
     void AskForSignIn();
     void Show(const std::string& text);
     std::string Phrase(const char* key) const;
+    std::string Failure(const char* key, SavedGameStatus status) const;
 
     Neighbours n_;
     int savesInFlight_ = 0;

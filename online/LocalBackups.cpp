@@ -15,13 +15,13 @@ LocalBackups::LocalBackups(LocalSave& save, DataFiles& files, Clock& clock)
 
 std::string LocalBackups::FileOf(int slot) { return "Backup-" + std::to_string(slot + 1) + ".save"; }
 
-ArchiveRead LocalBackups::Read(int slot) {
+ArchiveRead LocalBackups::Read(int slot) const {
     auto text = files_.Read(FileOf(slot));
     if (!text) return ArchiveRead{{}, ArchiveProblem::Unreadable, {}};
     return ReadArchive(*text, save_.Languages());
 }
 
-std::vector<ArchiveRead> LocalBackups::ReadAll() {
+std::vector<ArchiveRead> LocalBackups::ReadAll() const {
     std::vector<ArchiveRead> slots;
     for (int slot = 0; slot < kKept; ++slot) slots.push_back(Read(slot));
     return slots;
@@ -52,7 +52,7 @@ bool LocalBackups::Take(const std::string& reason, int keepSlot) {
     return files_.Write(FileOf(SlotToWrite(slots, keepSlot)), WriteArchive(archive));
 }
 
-std::vector<LocalBackups::Entry> LocalBackups::List() {
+std::vector<LocalBackups::Entry> LocalBackups::List() const {
     std::vector<Entry> entries;
     const std::vector<ArchiveRead> slots = ReadAll();
     for (int slot = 0; slot < kKept; ++slot) {

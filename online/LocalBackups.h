@@ -33,6 +33,8 @@ public:
         Outcome outcome = Outcome::Done;
         ArchiveProblem problem = ArchiveProblem::None;
         std::string detail;
+        // Whether the save may have changed under the running game, which then takes it up again.
+        bool Touched() const { return outcome == Outcome::Done || outcome == Outcome::NotStored; }
     };
 
     LocalBackups(LocalSave& save, DataFiles& files, Clock& clock);
@@ -40,8 +42,8 @@ public:
     // Writes a copy of the current state; the copy in keepSlot is never the one replaced.
     bool Take(const std::string& reason, int keepSlot = kNoSlot);
     // Readable backups, newest first.
-    std::vector<Entry> List();
-    ArchiveRead Read(int slot);
+    std::vector<Entry> List() const;
+    ArchiveRead Read(int slot) const;
     // One backup on each day the game is played.
     void TakeDailyIfDue();
     // Checks the backup whole, backs up the current state, then makes the backup the save.
@@ -52,7 +54,7 @@ public:
 
 private:
     int SlotToWrite(const std::vector<ArchiveRead>& slots, int keepSlot) const;
-    std::vector<ArchiveRead> ReadAll();
+    std::vector<ArchiveRead> ReadAll() const;
 
     LocalSave& save_;
     DataFiles& files_;

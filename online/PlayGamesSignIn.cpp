@@ -2,12 +2,19 @@
 
 #include "online/CloudSave.h"
 #include "online/PlayGamesSync.h"
+#include "platform/PhraseTable.h"
 #include "ui/MenuController.h"
 
 PlayGamesSignIn::PlayGamesSignIn(GameServicesClient& services, Scheduler& scheduler, MenuController& menuController,
-                                 PlayerMessages& messages, CloudSave& cloudSave, PlayGamesSync& sync)
-    : services_(services), scheduler_(scheduler), menuController_(menuController), messages_(messages),
-      cloudSave_(cloudSave), sync_(sync) {}
+                                 PlayerMessages& messages, PhraseTable& phrases, CloudSave& cloudSave,
+                                 PlayGamesSync& sync)
+    : services_(services),
+      scheduler_(scheduler),
+      menuController_(menuController),
+      messages_(messages),
+      phrases_(phrases),
+      cloudSave_(cloudSave),
+      sync_(sync) {}
 
 PlayGamesSignIn::~PlayGamesSignIn() {
     for (TaskHandle timer : timers_) scheduler_.Cancel(timer);
@@ -55,5 +62,5 @@ void PlayGamesSignIn::ShowOrRetry(const std::function<void()>& show) {
         return;
     }
     SignInGoogleGames(false);
-    messages_.ShowInfoPopup(kRetryingText);
+    messages_.ShowInfoPopup(phrases_.Text(kRetryingKey));
 }

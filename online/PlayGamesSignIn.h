@@ -12,16 +12,17 @@
 
 class CloudSave;
 class MenuController;
+class PhraseTable;
 class PlayGamesSync;
 
 class PlayGamesSignIn {
 public:
     static constexpr double kSyncPeriod = 60.0;
     static constexpr double kAutoSavePeriod = 300.0;
-    static constexpr const char* kRetryingText = "Failed to login to Google Play. Retrying...";
+    static constexpr const char* kRetryingKey = "SIGN_IN_RETRYING";
 
     PlayGamesSignIn(GameServicesClient& services, Scheduler& scheduler, MenuController& menuController,
-                    PlayerMessages& messages, CloudSave& cloudSave, PlayGamesSync& sync);
+                    PlayerMessages& messages, PhraseTable& phrases, CloudSave& cloudSave, PlayGamesSync& sync);
     ~PlayGamesSignIn();
 
     void SignInGoogleGames(bool silent);
@@ -40,6 +41,7 @@ private:
     Scheduler& scheduler_;
     MenuController& menuController_;
     PlayerMessages& messages_;
+    PhraseTable& phrases_;
     CloudSave& cloudSave_;
     PlayGamesSync& sync_;
     std::vector<TaskHandle> timers_;

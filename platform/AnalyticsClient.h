@@ -29,6 +29,8 @@ public:
     virtual ~AnalyticsClient() = default;
     virtual void CheckReadiness(std::function<void(AnalyticsReadiness)> done) = 0;
     virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
+    // A diagnostic line about the service itself; the readiness check's outcome is the only one the game writes.
+    virtual void WriteLogLine(const std::string& line) = 0;
 };
 
 const char* ReadinessName(AnalyticsReadiness readiness);

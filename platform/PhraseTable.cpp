@@ -31,6 +31,23 @@ std::string PhraseTable::Text(const std::string& key) const {
     return key;
 }
 
+std::string PhraseTable::MonsterName(const std::string& storedName) const {
+    return DisplayName(&PhraseLanguage::monsterNames, storedName);
+}
+
+std::string PhraseTable::ItemName(const std::string& storedName) const {
+    return DisplayName(&PhraseLanguage::itemNames, storedName);
+}
+
+std::string PhraseTable::DisplayName(std::map<std::string, std::string> PhraseLanguage::*names,
+                                     const std::string& storedName) const {
+    if (const PhraseLanguage* language = Find(current_); language != nullptr) {
+        const auto& table = language->*names;
+        if (auto it = table.find(storedName); it != table.end()) return it->second;
+    }
+    return storedName;
+}
+
 const PhraseLanguage* PhraseTable::Find(const std::string& name) const {
     for (const auto& language : languages_) {
         if (language.name == name) return &language;

@@ -12,6 +12,9 @@
 struct PhraseLanguage {
     std::string name;
     std::map<std::string, std::string> texts;
+    // Display names by the catalogue's stored (English) name.
+    std::map<std::string, std::string> monsterNames;
+    std::map<std::string, std::string> itemNames;
 };
 
 class PhraseTable {
@@ -25,11 +28,17 @@ public:
     void SetLanguage(const std::string& name);
     // The key itself when no text exists, so a missing phrase is visible but harmless.
     std::string Text(const std::string& key) const;
+    // What the current language calls a monster or an item; the stored name itself when it has no name for it.
+    // Files, tasks and the set check keep matching on the stored name.
+    std::string MonsterName(const std::string& storedName) const;
+    std::string ItemName(const std::string& storedName) const;
     // Runs after every language switch.
     void OnLanguageChanged(std::function<void()> callback) { changed_.push_back(std::move(callback)); }
 
 private:
     const PhraseLanguage* Find(const std::string& name) const;
+    std::string DisplayName(std::map<std::string, std::string> PhraseLanguage::*names,
+                            const std::string& storedName) const;
 
     PreferenceStore& store_;
     std::vector<PhraseLanguage> languages_;

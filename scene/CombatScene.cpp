@@ -9,9 +9,29 @@ FightController::Scene FightScreen(const ControlTree& controls) {
             controls.As<Picture>("FightGUI/resultBackground"), controls.As<Picture>("FightGUI/monsterPicture")};
 }
 
+BattlePlayback::Scene Playback(const ControlTree& controls) {
+    auto at = [&controls](const char* name) -> Control& { return controls.At(std::string("FightGUI/playback/") + name); };
+    auto slider = [&at](const char* name) -> Slider& { return dynamic_cast<Slider&>(at(name)); };
+    auto label = [&at](const char* name) -> Label& { return dynamic_cast<Label&>(at(name)); };
+    return {controls.At("FightGUI"),
+            slider("playerBar"),
+            slider("monsterBar"),
+            label("playerName"),
+            label("monsterName"),
+            label("playerHealth"),
+            label("monsterHealth"),
+            label("playerHit"),
+            label("monsterHit"),
+            slider("progress"),
+            dynamic_cast<Button&>(at("skipBtn")),
+            controls.At("FightGUI/summaryText"),
+            controls.At("FightGUI/battleLog")};
+}
+
 AutoFightController::Scene AutoOverlay(const ControlTree& controls) {
     return {controls.As<Button>("FightGUI/autoBtn"), controls.At("AutoGUI"), controls.As<Label>("AutoGUI/snackText"),
-            controls.As<ParticleEmission>("AutoGUI/particles")};
+            controls.As<ParticleEmission>("AutoGUI/particles"), controls.As<Label>("AutoGUI/totalsText"),
+            controls.As<Label>("AutoGUI/levelText")};
 }
 
 std::unique_ptr<MonsterButtonController> MonsterRow(const std::string& name) {
@@ -28,6 +48,7 @@ CombatScene::CombatScene(Scene& scene)
                        scene.phrases, scene.host.analytics, scene.host.random, scene.host.store, scene.host.sounds,
                        portraits},
                       FightScreen(scene.controls)),
+      playback(Playback(scene.controls), scene.menuController, scene.host.scheduler, scene.phrases),
       autoFightController({scene.menuController, fightController, scene.statsController, shamanController,
                            scene.monsters, scene.phrases, scene.host.analytics, scene.host.scheduler, scene.host.store},
                           AutoOverlay(scene.controls)),
@@ -35,6 +56,7 @@ CombatScene::CombatScene(Scene& scene)
                     scene.phrases, portraits},
                    scene.controls.As<RecyclingList>("MonstersGUI/monsterList"), MonsterRow) {
     fightController.Wire(autoFightController);
+    fightController.Wire(playback);
     BindControls(scene);
 }
 

@@ -2,6 +2,7 @@
 // The fight loop's components: monster list, battle, auto-fight, shaman.
 #include "activities/ShamanController.h"
 #include "combat/AutoFightController.h"
+#include "combat/BattlePlayback.h"
 #include "combat/FightController.h"
 #include "combat/MonsterPortraits.h"
 #include "combat/MonstersControllerRecycler.h"
@@ -16,6 +17,7 @@ struct CombatScene {
     MonsterPortraits portraits;
     ShamanController shamanController;
     FightController fightController;
+    BattlePlayback playback;
     AutoFightController autoFightController;
     MonstersControllerRecycler monstersList;
 

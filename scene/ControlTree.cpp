@@ -68,9 +68,20 @@ void ControlTree::BuildScreens(Scheduler& scheduler) {
     fight.Make<Label>("versusText");
     fight.Make<RichLabel>("battleLog");
     fight.Make<Picture>("resultBackground");
-    fight.Make<Picture>("monsterPicture");
     fight.Make<RichLabel>("summaryText");
     fight.Make<Button>("autoBtn");
+    // The opponent's portrait, beside its bar in the replay.
+    fight.Make<Picture>("monsterPicture");
+    Panel& playback = fight.Make<Panel>("playback");
+    for (const char* side : {"player", "monster"}) {
+        const std::string name(side);
+        playback.Make<Slider>(name + "Bar");
+        playback.Make<Label>(name + "Name");
+        playback.Make<Label>(name + "Health");
+        playback.Make<Label>(name + "Hit");
+    }
+    playback.Make<Slider>("progress");
+    playback.Make<Button>("skipBtn");
 
     Control& quests = At("QuestsGUI");
     quests.Make<RichLabel>("taskInfo");
@@ -122,6 +133,8 @@ void ControlTree::BuildScreens(Scheduler& scheduler) {
 void ControlTree::BuildPopups(Scheduler&) {
     Panel& autoGui = root_->Make<Panel>("AutoGUI");
     autoGui.Make<Label>("snackText");
+    autoGui.Make<RichLabel>("totalsText");
+    autoGui.Make<Label>("levelText");
     autoGui.Make<Button>("stopBtn");
     autoGui.Make<ParticleEmission>("particles");
 
@@ -136,12 +149,15 @@ void ControlTree::BuildPopups(Scheduler&) {
 
     Panel& dialog = root_->Make<Panel>("DialogPopup");
     dialog.Make<RichLabel>("DialogPopupText");
+    dialog.Make<RichLabel>("DialogPopupCompare");
     dialog.Make<Button>("DialogPopupBtn").Make<Label>("DialogPopupBtnText");
     dialog.Make<Button>("closeBtn");
 
     Panel& info = root_->Make<Panel>("InfoPopup");
     info.Make<RichLabel>("InfoPopupText");
     info.Make<Button>("closeBtn");
+
+    root_->Make<Panel>("Toast").Make<Label>("toastText");
 
     Panel& exit = root_->Make<Panel>("ExitDialog");
     AddButtons(exit, {"exitYesBtn", "exitNoBtn"});
@@ -150,7 +166,7 @@ void ControlTree::BuildPopups(Scheduler&) {
     AddButtons(tos, {"acceptBtn", "termsBtn", "privacyBtn"});
 
     for (const char* popup : {"AutoGUI", "BSMiniGame", "blacksmithStatus", "DialogPopup", "InfoPopup", "ExitDialog",
-                              "TOSPopup"}) {
+                              "TOSPopup", "Toast"}) {
         At(popup).SetShown(false);
     }
 }

@@ -3,9 +3,53 @@
 #include <limits>
 #include <type_traits>
 
+#include "core/ExperienceController.h"
+#include "items/Items.h"
 #include "ui/LanguageDropdown.h"
 
 namespace {
+constexpr std::int64_t kNoUpperBound = std::numeric_limits<std::int64_t>::max();
+
+// A content value with the bounds the game's arithmetic relies on.
+struct Bounded {
+    const char* field;
+    std::int64_t value;
+    std::int64_t lowest;
+    std::int64_t highest;
+};
+
+// "level 2147483647 is outside 0..100" for the first value out of its bounds; nothing when all fit.
+std::optional<std::string> OutOfBounds(std::initializer_list<Bounded> values) {
+    for (const Bounded& b : values) {
+        if (b.value >= b.lowest && b.value <= b.highest) continue;
+        return std::string(b.field) + " " + std::to_string(b.value) + " is outside " + std::to_string(b.lowest) +
+               ".." + (b.highest == kNoUpperBound ? std::string() : std::to_string(b.highest));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> OutOfBounds(const Monster& m) {
+    constexpr std::int64_t kMaxLevel = ExperienceController::kMaximumLevel;
+    return OutOfBounds({{"level", m.level, 1, kMaxLevel},
+                        {"hp", m.hp, 1, kNoUpperBound},
+                        {"attack", m.attack, 0, kNoUpperBound},
+                        {"deff", m.deff, 0, kNoUpperBound},
+                        {"exp", m.exp, 0, kNoUpperBound},
+                        {"gold", m.gold, 0, kNoUpperBound}});
+}
+
+std::optional<std::string> OutOfBounds(const Item& item) {
+    constexpr std::int64_t kMaxLevel = ExperienceController::kMaximumLevel;
+    return OutOfBounds({{"level", item.level, 0, Items::kMaxUpgradeLevel},
+                        {"min_lvl", item.min_lvl, 1, kMaxLevel},
+                        {"attack", item.attack, 0, kNoUpperBound},
+                        {"deff", item.deff, 0, kNoUpperBound},
+                        {"price", item.price, 0, kNoUpperBound}});
+}
+
+std::string EntryName(const std::string& path, const char* kind, std::size_t index, const std::string& name) {
+    return path + ": " + kind + " " + std::to_string(index) + " (" + name + ")";
+}
 
 std::optional<Json> ReadJson(const ContentReader& read, const std::string& path, std::string& error) {
     auto text = read(path);
@@ -72,8 +116,11 @@ bool LoadMonsters(const ContentReader& read, GameContent& content, std::string& 
             return false;
         }
         if (!IsMonsterFamily(m.family)) {
-            error = path + ": monster " + std::to_string(i) + " (" + m.name + ") has the unknown family \"" +
-                    m.family + "\"";
+            error = EntryName(path, "monster", i, m.name) + " has the unknown family \"" + m.family + "\"";
+            return false;
+        }
+        if (auto problem = OutOfBounds(m)) {
+            error = EntryName(path, "monster", i, m.name) + ": " + *problem;
             return false;
         }
         content.monsters.push_back(std::move(m));
@@ -96,6 +143,10 @@ bool LoadItems(const ContentReader& read, GameContent& content, std::string& err
             error = path + ": item " + std::to_string(i) + " lacks a field or has one of the wrong type";
             return false;
         }
+        if (auto problem = OutOfBounds(*item)) {
+            error = EntryName(path, "item", i, item->name) + ": " + *problem;
+            return false;
+        }
         content.items.push_back(std::move(*item));
     }
     return true;
@@ -106,7 +157,8 @@ bool LoadPhrases(const ContentReader& read, GameContent& content, std::string& e
         const std::string path = std::string("phrases/") + name + ".json";
         auto json = ReadJson(read, path, error);
         if (!json) return false;
-        PhraseLanguage language{name, {}};
+        PhraseLanguage language;
+        language.name = name;
         auto phrases = json->find("phrases");
         if (phrases == json->end() || !phrases->is_object()) {
             error = path + ": \"phrases\" must be an object";
@@ -120,6 +172,37 @@ bool LoadPhrases(const ContentReader& read, GameContent& content, std::string& e
             language.texts[key] = value.get<std::string>();
         }
         content.languages.push_back(std::move(language));
+    }
+    return true;
+}
+
+bool LoadNameSection(const Json& document, const char* section, const std::string& path,
+                     std::map<std::string, std::string>& names, std::string& error) {
+    auto list = document.find(section);
+    if (list == document.end() || !list->is_object()) {
+        error = path + ": \"" + section + "\" must be an object";
+        return false;
+    }
+    for (const auto& [storedName, displayName] : list->items()) {
+        if (!displayName.is_string()) {
+            error = path + ": the name of " + storedName + " is not a text";
+            return false;
+        }
+        names[storedName] = displayName.get<std::string>();
+    }
+    return true;
+}
+
+// English shows the stored names, so it has no table of its own.
+bool LoadDisplayNames(const ContentReader& read, GameContent& content, std::string& error) {
+    for (PhraseLanguage& language : content.languages) {
+        if (language.name == LanguageDropdown::kStoredNamesLanguage) continue;
+        const std::string path = "names/" + language.name + ".json";
+        auto json = ReadJson(read, path, error);
+        if (!json || !LoadNameSection(*json, "monsters", path, language.monsterNames, error) ||
+            !LoadNameSection(*json, "items", path, language.itemNames, error)) {
+            return false;
+        }
     }
     return true;
 }
@@ -160,7 +243,7 @@ ContentResult LoadGameContent(const ContentReader& read) {
     GameContent content;
     std::string error;
     if (!LoadConfig(read, content, error) || !LoadMonsters(read, content, error) || !LoadItems(read, content, error) ||
-        !LoadPhrases(read, content, error)) {
+        !LoadPhrases(read, content, error) || !LoadDisplayNames(read, content, error)) {
         return {std::nullopt, error};
     }
     return {std::move(content), {}};

@@ -6,7 +6,7 @@
 namespace {
 ItemScreenNeighbours NeighboursOf(Scene& scene) {
     return {scene.items,   scene.statsController, scene.gameManager, scene.menuController,
-            scene.phrases, scene.host.analytics,  scene.host.random,      scene.host.sounds};
+            scene.phrases, scene.host.analytics,  scene.host.random,      scene.host.sounds, scene.itemTiers};
 }
 }
 

@@ -6,7 +6,8 @@ OnlineScene::OnlineScene(Scene& scene)
     : cloudSave({scene.host.services, scene.host.clock, scene.host.store, scene.host.scheduler, scene.phrases,
                  scene.statsController, scene.items, scene.gameManager, scene.menuController, scene.infoController}),
       sync(scene.host.services, scene.content.ids, scene.statsController, scene.experienceController, scene.items),
-      signIn(scene.host.services, scene.host.scheduler, scene.menuController, scene.menuController, cloudSave, sync) {
+      signIn(scene.host.services, scene.host.scheduler, scene.menuController, scene.menuController, scene.phrases,
+             cloudSave, sync) {
     BindControls(scene);
     scene.itemScreens->taskController.SetSyncPlayGames([this] { sync.SyncPlayGames(); });
 }

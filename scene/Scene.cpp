@@ -12,8 +12,10 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
       experienceController(statsController, host.analytics, host.sounds),
       saveJournal(host.store, host.files),
       items(content.items, statsController, host.files, saveJournal, host.random),
+      itemTiers(content.items),
       monsters(content.monsters, host.random),
       menuController(MenuScene(), tween, host.swipe, host.analytics, host.app, host.services, content.links),
+      toasts(controls.At("Toast"), controls.As<Label>("Toast/toastText"), host.scheduler),
       displaySettings(host.store, menuController,
                       {controls.As<Dropdown>("SettingsGUI/textSize"), controls.As<Toggle>("SettingsGUI/reduceMotionToggle")}),
       settingsController(host.store, host.music, host.sounds, host.analytics),
@@ -29,6 +31,7 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
     statsController.Wire({&menuController, &controls.At("SettingsGUI/healTypeGold"), &controls.At("SettingsGUI/healTypeEnergy"),
                           &controls.As<TextInput>("SettingsGUI/healInput")});
     experienceController.Wire(gameManager);
+    menuController.SetToasts(toasts);
     CreateCurrentMenuControllers();
     menuController.OnShown(controls.At("SettingsGUI"), [this] { settingsMenu.OnShown(); });
     menuController.OnShown(controls.At("InfoGUI"), [this] { infoController.OnShown(); });
@@ -76,10 +79,12 @@ MenuController::Scene Scene::MenuScene() {
     s.DialogPopupText = &controls.As<Label>("DialogPopup/DialogPopupText");
     s.DialogPopupBtn = &controls.As<Button>("DialogPopup/DialogPopupBtn");
     s.DialogPopupBtnText = &controls.As<Label>("DialogPopup/DialogPopupBtn/DialogPopupBtnText");
+    s.DialogPopupCompare = &controls.As<Label>("DialogPopup/DialogPopupCompare");
     s.blacksmithStatus = &controls.At("blacksmithStatus");
     s.blacksmithStatusText = &controls.As<Label>("blacksmithStatus/blacksmithStatusText");
     s.TOSPopup = &controls.At("TOSPopup");
     s.AutoGUI = &controls.At("AutoGUI");
+    s.autoLevelText = &controls.As<Label>("AutoGUI/levelText");
     s.BSMiniGame = &controls.At("BSMiniGame");
     s.playGamesLogin = &controls.At("SettingsGUI/playGamesLogin");
     s.playGamesLogout = &controls.At("SettingsGUI/playGamesLogout");
@@ -145,7 +150,7 @@ void Scene::BindStaticControls() {
     });
 }
 
-void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)(),
+void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)() const,
                              void (SettingsController::*write)(std::int32_t)) {
     auto& slider = controls.As<Slider>(path);
     slider.Changed().Add([this, &slider, read, write] {
@@ -158,7 +163,6 @@ void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsCont
 void Scene::Start() {
     // What a save unit cut short left, and a replaced save left half done, are settled before anything reads the save.
     saveJournal.Recover();
-    saves->FinishPending();
     // A first start writes many defaults; one commit keeps the first frame near.
     const PreferenceBatch batch(host.store);
     statsController.Start();

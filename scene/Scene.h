@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/StatsController.h"
 #include "combat/Monsters.h"
+#include "items/ItemTiers.h"
 #include "items/Items.h"
 #include "platform/PhraseTable.h"
 #include "platform/Random.h"
@@ -26,6 +27,7 @@
 #include "ui/LanguageDropdown.h"
 #include "ui/MenuController.h"
 #include "ui/SettingsController.h"
+#include "ui/ToastController.h"
 
 struct HostServices {
     PreferenceStore& store;
@@ -61,8 +63,10 @@ public:
     ExperienceController experienceController;
     SaveJournal saveJournal;
     Items items;
+    ItemTiers itemTiers;
     Monsters monsters;
     MenuController menuController;
+    ToastController toasts;
     DisplaySettings displaySettings;
     SettingsController settingsController;
     SettingsMenu settingsMenu;
@@ -80,6 +84,6 @@ private:
     GameManager::Neighbours DriverNeighbours();
     void CreateCurrentMenuControllers();
     void BindStaticControls();
-    void BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)(),
+    void BindVolumeSlider(const std::string& path, std::int32_t (SettingsController::*read)() const,
                           void (SettingsController::*write)(std::int32_t));
 };

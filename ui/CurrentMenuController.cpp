@@ -5,7 +5,7 @@
 #include "ui/MenuController.h"
 
 namespace {
-constexpr const char* kHealthLabel = "HP: {0}/{1} <sprite index=0>";
+constexpr const char* kHealthSuffix = ": {0}/{1} <sprite index=0>";
 constexpr const char* kLevelSuffix = ": {0}";
 constexpr const char* kEnergySuffix = ": {0}/{1} [{2}/s]";
 constexpr const char* kGoldSuffix = ": {0}";
@@ -28,8 +28,8 @@ void CurrentMenuController::SetBars(std::int32_t level, std::int64_t levelCur, s
     if (scene_.levelSlider == nullptr) return;
     scene_.levelText->SetText(FormatPhrase(phrases_.Text("LEVEL") + kLevelSuffix, {std::int64_t{level}}));
     scene_.levelSlider->SetValue(static_cast<float>(levelCur) / static_cast<float>(levelMax));
-    scene_.hpText->SetText(
-        FormatPhrase(kHealthLabel, {GameManager::ChangeNumber(hpCur), GameManager::ChangeNumber(hpMax)}));
+    scene_.hpText->SetText(FormatPhrase(phrases_.Text("BAR_HP") + kHealthSuffix,
+                                        {GameManager::ChangeNumber(hpCur), GameManager::ChangeNumber(hpMax)}));
     scene_.hpSlider->SetValue(static_cast<float>(hpCur) / static_cast<float>(hpMax));
     scene_.energyText->SetText(FormatPhrase(phrases_.Text("ENERGY") + kEnergySuffix,
                                             {std::int64_t{energyCur}, std::int64_t{energyMax}, std::int64_t{energyReg}}));

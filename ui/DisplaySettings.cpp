@@ -27,13 +27,13 @@ void DisplaySettings::Start() {
     scene_.reduceMotion.ValueChanged().Add([this](bool reduce) { SetReduceMotion(reduce); });
 }
 
-std::int32_t DisplaySettings::TextSizePercent() {
+std::int32_t DisplaySettings::TextSizePercent() const {
     const std::int32_t stored = store_.GetInt(kTextSizeKey, kTextSizes[kDefaultTextSize]);
     const bool known = std::find(kTextSizes.begin(), kTextSizes.end(), stored) != kTextSizes.end();
     return known ? stored : kTextSizes[kDefaultTextSize];
 }
 
-bool DisplaySettings::ReduceMotion() { return store_.GetInt(kReduceMotionKey, 0) == 1; }
+bool DisplaySettings::ReduceMotion() const { return store_.GetInt(kReduceMotionKey, 0) == 1; }
 
 void DisplaySettings::SetTextSizePercent(std::int32_t percent) {
     store_.SetInt(kTextSizeKey, percent);

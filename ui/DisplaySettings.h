@@ -27,8 +27,8 @@ public:
     void Start();
 
     // One of kTextSizes; anything else stored reads as 100.
-    std::int32_t TextSizePercent();
-    bool ReduceMotion();
+    std::int32_t TextSizePercent() const;
+    bool ReduceMotion() const;
     void SetTextSizePercent(std::int32_t percent);
     void SetReduceMotion(bool reduce);
     // Either choice changed; hosts redraw with it.

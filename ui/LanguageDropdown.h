@@ -9,6 +9,11 @@ class LanguageDropdown {
 public:
     static constexpr std::array<const char*, 8> kLanguages = {
         "English", "French", "Polish", "Portuguese", "Spanish", "German", "Russian", "Italian"};
+    // Each language as its own speakers name it, in the order above; the stored value stays the English name.
+    static constexpr std::array<const char*, 8> kOwnNames = {"English", "Français", "Polski",  "Português",
+                                                             "Español", "Deutsch",  "Русский", "Italiano"};
+    // The catalogues' stored names are English, so English needs no table of display names.
+    static constexpr const char* kStoredNamesLanguage = "English";
 
     LanguageDropdown(PhraseTable& phrases, Dropdown& dropdown) : phrases_(phrases), m_Dropdown(dropdown) {}
     void Start();

@@ -116,8 +116,10 @@ void MenuController::BackToCurrentMenu() {
 }
 
 void MenuController::ShowInfoPopup(const std::string& text) {
-    scene_.InfoPopupText->SetText(text);
-    scene_.InfoPopup->SetShown(true);
+    hold_.Present([this, text] {
+        scene_.InfoPopupText->SetText(text);
+        scene_.InfoPopup->SetShown(true);
+    });
 }
 
 void MenuController::HideInfoPopup() { scene_.InfoPopup->SetShown(false); }
@@ -128,7 +130,26 @@ void MenuController::ShowDialogPopup(const std::string& text, const std::string&
     scene_.DialogPopupBtnText->SetText(btnText);
     scene_.DialogPopupBtn->RemoveAllListeners();
     scene_.DialogPopupBtn->AddListener(std::move(action));
+    if (scene_.DialogPopupCompare != nullptr) scene_.DialogPopupCompare->SetText("");
     scene_.DialogPopup->SetShown(true);
+}
+
+void MenuController::SetDialogCompare(const std::string& text) {
+    if (scene_.DialogPopupCompare != nullptr) scene_.DialogPopupCompare->SetText(text);
+}
+
+void MenuController::ShowToast(const std::string& text) {
+    if (toasts_ != nullptr) hold_.Present([this, text] { toasts_->Show(text); }, "toast");
+}
+
+void MenuController::ShowLevelUp(const std::string& line, const std::string& milestone) {
+    if (IsOpen(scene_.AutoGUI) && scene_.autoLevelText != nullptr) {
+        const std::string shown = milestone.empty() ? line : milestone;
+        hold_.Present([this, shown] { scene_.autoLevelText->SetText(shown); }, "autoLevel");
+        return;
+    }
+    ShowToast(line);
+    if (!milestone.empty()) ShowInfoPopup(milestone);
 }
 
 void MenuController::HideDialogPopup() {
@@ -173,9 +194,13 @@ void MenuController::RefreshPlayGamesButton() {
 void MenuController::UpdateBars(std::int32_t level, std::int64_t levelCur, std::int64_t levelMax, std::int64_t hpCur,
                                 std::int64_t hpMax, std::int32_t energyCur, std::int32_t energyMax,
                                 std::int32_t energyReg, std::int64_t gold) {
-    if (CurrentMenuController* controller = ControllerOf(currentMenu_)) {
-        controller->SetBars(level, levelCur, levelMax, hpCur, hpMax, energyCur, energyMax, energyReg, gold);
-    }
+    hold_.Present(
+        [=, this] {
+            if (CurrentMenuController* controller = ControllerOf(currentMenu_)) {
+                controller->SetBars(level, levelCur, levelMax, hpCur, hpMax, energyCur, energyMax, energyReg, gold);
+            }
+        },
+        "bars");
 }
 
 void MenuController::OpenLink(const std::string& target, const std::string& url) {

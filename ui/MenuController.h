@@ -15,6 +15,8 @@
 #include "platform/Input.h"
 #include "platform/Tween.h"
 #include "platform/TypewriterLabel.h"
+#include "ui/PresentationHold.h"
+#include "ui/ToastController.h"
 
 class CurrentMenuController;
 
@@ -55,10 +57,12 @@ public:
         Label* DialogPopupText = nullptr;
         Button* DialogPopupBtn = nullptr;
         Label* DialogPopupBtnText = nullptr;
+        Label* DialogPopupCompare = nullptr;
         Control* blacksmithStatus = nullptr;
         Label* blacksmithStatusText = nullptr;
         Control* TOSPopup = nullptr;
         Control* AutoGUI = nullptr;
+        Label* autoLevelText = nullptr;
         Control* BSMiniGame = nullptr;
         Control* playGamesLogin = nullptr;
         Control* playGamesLogout = nullptr;
@@ -69,6 +73,7 @@ public:
     // Stops the auto-fight when the back key asks for it.
     void SetStopAutoFight(std::function<void()> stop) { stopAutoFight_ = std::move(stop); }
     void SetCurrentMenuController(Control& screen, CurrentMenuController& controller);
+    void SetToasts(ToastController& toasts) { toasts_ = &toasts; }
     // Steps a screen runs each time it is shown.
     void OnShown(Control& screen, std::function<void()> step);
     void Start();
@@ -82,6 +87,12 @@ public:
     void HideInfoPopup();
     void ShowDialogPopup(const std::string& text, const std::string& btnText, std::function<void()> action) override;
     void HideDialogPopup() override;
+    void SetDialogCompare(const std::string& text) override;
+    void ShowToast(const std::string& text) override;
+    // A new level: a toast and its milestone popup, or the auto-fight overlay's level line while that runs.
+    void ShowLevelUp(const std::string& line, const std::string& milestone) override;
+    // Bars, popups and toasts wait while a battle plays back.
+    PresentationHold& Presentation() { return hold_; }
     void ShowBlacksmithStatus(const std::string& text) override;
     void ShowExitDialog();
     void CancelExitDialog();
@@ -120,6 +131,8 @@ private:
     GameServicesClient& services_;
     OutboundLinks links_;
     std::function<void()> stopAutoFight_;
+    ToastController* toasts_ = nullptr;
+    PresentationHold hold_;
     std::map<Control*, CurrentMenuController*> menuControllers_;
     std::map<Control*, std::vector<std::function<void()>>> shownSteps_;
 

@@ -20,13 +20,13 @@ void SettingsController::ToggleSound(bool status) {
     analytics_.LogEvent("toggle_sound", {{"status", std::string(status ? "active" : "inactive")}});
 }
 
-std::int32_t SettingsController::ReadPercent(const char* key) {
+std::int32_t SettingsController::ReadPercent(const char* key) const {
     return std::clamp(prefs_.Store().GetInt(key, kFullVolumePercent), 0, kFullVolumePercent);
 }
 
-std::int32_t SettingsController::GetMusicVolume() { return ReadPercent(kMusicVolumeKey); }
+std::int32_t SettingsController::GetMusicVolume() const { return ReadPercent(kMusicVolumeKey); }
 
-std::int32_t SettingsController::GetEffectsVolume() { return ReadPercent(kEffectsVolumeKey); }
+std::int32_t SettingsController::GetEffectsVolume() const { return ReadPercent(kEffectsVolumeKey); }
 
 void SettingsController::SetMusicVolume(std::int32_t percent) {
     prefs_.Store().SetInt(kMusicVolumeKey, std::clamp(percent, 0, kFullVolumePercent));

@@ -22,13 +22,13 @@ public:
     void ToggleSound(bool status);
 
     // 0 to 100; values outside are clamped.
-    std::int32_t GetMusicVolume();
-    std::int32_t GetEffectsVolume();
+    std::int32_t GetMusicVolume() const;
+    std::int32_t GetEffectsVolume() const;
     void SetMusicVolume(std::int32_t percent);
     void SetEffectsVolume(std::int32_t percent);
 
 private:
-    std::int32_t ReadPercent(const char* key);
+    std::int32_t ReadPercent(const char* key) const;
     void ApplyVolumes(bool soundOn);
 
     ProtectedPreferences prefs_;

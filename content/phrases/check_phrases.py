@@ -70,6 +70,25 @@ PLACES = {
     # saves
     "SAVE_FAILED_DISK_FULL": 0, "SAVE_FAILED_READ_ONLY": 0, "SAVE_FAILED": 0,
     "CLOUD_RESTORE_FAILED": 0, "DATA_SET_ASIDE": 1, "CLOUD_SAVE_REPLACE": 2,
+    # battle replay, toasts, auto-fight totals, item comparison
+    "PLAYBACK_YOU": 1,
+    "PLAYBACK_SKIP": 0,
+    "LEVEL_UP_TOAST": 1,
+    "TOAST_BOUGHT": 2,
+    "TOAST_SOLD": 2,
+    "TOAST_EQUIPPED": 1,
+    "TOAST_HEALED": 1,
+    "TOAST_REWARD": 2,
+    "AUTO_TOTALS": 7,
+    "AUTO_SUMMARY": 8,
+    "COMPARE_LINE": 2,
+    "SHOP_TILE_LEVEL": 1,
+    "PLAYBACK_MONSTER": 2,
+    # texts once fixed in English
+    "MONSTER_ROW_LEVEL": 1, "MONSTER_ROW_HP": 1, "MONSTER_ROW_ATTACK": 1,
+    "MONSTER_ROW_DEFENCE": 1, "VERSUS_LEVEL": 2, "BAR_HP": 0,
+    "NOT_ENOUGH_ENERGY": 0, "SIGN_IN_RETRYING": 0, "SHOP_ITEM_INFO": 6,
+    "CLOUD_OPEN_ERROR": 1, "CLOUD_LOAD_ERROR": 1, "CLOUD_SAVE_ERROR": 1,
     # volume, display and the monster list's cues
     "SETTINGS_MUSIC": 0, "SETTINGS_EFFECTS": 0, "SETTINGS_TEXT_SIZE": 0,
     "SETTINGS_REDUCE_MOTION": 0, "REWARD_EXP": 1, "DANGER_EASY": 0,

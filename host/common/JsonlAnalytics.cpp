@@ -18,9 +18,10 @@ JsonlAnalytics::JsonlAnalytics(std::string path, std::uintmax_t capBytes)
 }
 
 void JsonlAnalytics::CheckReadiness(std::function<void(AnalyticsReadiness)> done) {
-    std::cerr << "Analytics loaded: events go to " << path_ << "\n";
     done(AnalyticsReadiness::Available);
 }
+
+void JsonlAnalytics::WriteLogLine(const std::string& line) { std::cerr << line << " (events go to " << path_ << ")\n"; }
 
 std::string JsonlAnalytics::EventLine(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
     Json params = Json::object();

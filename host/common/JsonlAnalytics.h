@@ -14,6 +14,8 @@ public:
     JsonlAnalytics(std::string path, std::uintmax_t capBytes = kDefaultCapBytes);
     void CheckReadiness(std::function<void(AnalyticsReadiness)> done) override;
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
+    // To standard error, beside the events file: a diagnostic is for whoever runs the game.
+    void WriteLogLine(const std::string& line) override;
     static std::string EventLine(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
 
 private:

@@ -58,10 +58,12 @@ public:
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override {
         events.push_back({name, parameters});
     }
+    void WriteLogLine(const std::string& line) override { logLines.push_back(line); }
     std::vector<RecordedEvent> Named(const std::string& name) const;
 
     AnalyticsReadiness readiness = AnalyticsReadiness::Available;
     std::vector<RecordedEvent> events;
+    std::vector<std::string> logLines;
 };
 
 // Tracks have a fixed length in virtual time so the playlist can be followed.

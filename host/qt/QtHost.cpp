@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QSessionManager>
 #include <array>
 #include <cmath>
 #include <future>
@@ -49,57 +50,10 @@ bool QtHost::Start() {
         return false;
     }
     files_ = std::make_unique<AtomicDataFiles>(options_.dataDir.toStdString());
-    // Start-up work that shares nothing runs side by side, so the first frame waits for the longest piece only.
-    const std::string contentDir = options_.contentDir.toStdString();
-    std::future<OpenedStore> store = std::async(std::launch::async, [path = options_.dataDir.toStdString()] {
-        OpenedStore opened;
-        opened.store = SqlitePreferenceStore::Open(path + "/prefs.sqlite3", opened.error);
-        return opened;
-    });
-    std::future<ContentResult> content =
-        std::async(std::launch::async, [contentDir] { return LoadGameContent(ContentDirectoryReader(contentDir)); });
-    std::future<OpenedServices> services = std::async(std::launch::async, [this, contentDir] {
-        OpenedServices opened;
-        opened.services = LocalGameServices::Open(options_.servicesDir.toStdString(), *files_, scheduler_,
-                                                  LoadServicesCatalogue(ContentDirectoryReader(contentDir)),
-                                                  opened.error);
-        return opened;
-    });
+    Loading loading = StartLoading();
     BeginWindow();
-
-    OpenedStore opened = store.get();
-    if (!opened.store) {
-        std::cerr << "brackwyn: " << opened.error << "\n";
-        return false;
-    }
-    store_ = std::move(opened.store);
-    ContentResult loaded = content.get();
-    if (!loaded.content) {
-        std::cerr << "brackwyn: content " << contentDir << "/" << loaded.error << "\n";
-        return false;
-    }
-    analytics_ = std::make_unique<JsonlAnalytics>(options_.dataDir.toStdString() + "/analytics.jsonl");
-    music_ = std::make_unique<QtMusicPlayer>(options_.contentDir + "/music", [](const MusicOutputEvents& events) {
-        return LoadMusicModule(MusicModulePaths(), events);
-    });
-    sounds_ = std::make_unique<QtSoundEffects>(options_.contentDir + "/sounds", [](const QStringList& files) {
-        return LoadEffectsModule(MusicModulePaths(), files);
-    });
-    UseServices(services.get());
-
-    HostServices host{*store_, *files_, clock_, random_, scheduler_, *music_, *sounds_, app_, *analytics_, *services_,
-                      backKey_, swipe_};
-    scene_ = std::make_unique<Scene>(host, std::move(*loaded.content));
-    bridge_ = std::make_unique<GameBridge>(*scene_, backKey_, swipe_, options_.contentDir);
-    GameBridge::instance = bridge_.get();
-
-    if (!options_.language.isEmpty()) scene_->phrases.SetLanguage(options_.language.toStdString());
-    scene_->Start();
-    if (options_.dismissTerms) scene_->controls.As<Button>("TOSPopup/acceptBtn").Click();
-    if (options_.autoplaySeed != 0) {
-        autoPlayer_ = std::make_unique<AutoPlayer>(*scene_, options_.autoplaySeed);
-        autoPlayer_->Start();
-    }
+    if (!CreateScene(loading)) return false;
+    StartScene();
 
     // Finishes the compilation begun above, then builds the window.
     engine_->load(QUrl(kMainWindowUrl));
@@ -113,15 +67,90 @@ bool QtHost::Start() {
     engine_->rootObjects().constFirst()->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &QtHost::OnApplicationState);
     connect(qApp, &QGuiApplication::aboutToQuit, this, [this] { scene_->Quit(); });
+    // A signal or the desktop's logout ends the game as its own quit does; stopping the loop runs aboutToQuit.
+    connect(&quitSignals_, &QuitSignals::quitRequested, qApp, &QGuiApplication::quit);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { scene_->Quit(); });
     pacer_ = std::make_unique<FramePacer>(*qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst()),
                                           app_.frameRate);
+    StartFrames();
+    StartRequestedRuns();
+    return true;
+}
+
+QtHost::Loading QtHost::StartLoading() {
+    // Start-up work that shares nothing runs side by side, so the first frame waits for the longest piece only.
+    const std::string contentDir = options_.contentDir.toStdString();
+    Loading loading;
+    loading.store = std::async(std::launch::async, [path = options_.dataDir.toStdString()] {
+        OpenedStore opened;
+        opened.store = SqlitePreferenceStore::Open(path + "/prefs.sqlite3", opened.error);
+        return opened;
+    });
+    loading.content =
+        std::async(std::launch::async, [contentDir] { return LoadGameContent(ContentDirectoryReader(contentDir)); });
+    loading.services = std::async(std::launch::async, [this, contentDir] {
+        OpenedServices opened;
+        opened.services = LocalGameServices::Open(options_.servicesDir.toStdString(), *files_, scheduler_,
+                                                  LoadServicesCatalogue(ContentDirectoryReader(contentDir)),
+                                                  opened.error);
+        return opened;
+    });
+    return loading;
+}
+
+bool QtHost::CreateScene(Loading& loading) {
+    OpenedStore opened = loading.store.get();
+    if (!opened.store) {
+        std::cerr << "brackwyn: " << opened.error << "\n";
+        return false;
+    }
+    store_ = std::move(opened.store);
+    ContentResult loaded = loading.content.get();
+    if (!loaded.content) {
+        std::cerr << "brackwyn: content " << options_.contentDir.toStdString() << "/" << loaded.error << "\n";
+        return false;
+    }
+    CreateOutputs();
+    UseServices(loading.services.get());
+
+    HostServices host{*store_, *files_, clock_, random_, scheduler_, *music_, *sounds_, app_, *analytics_, *services_,
+                      backKey_, swipe_};
+    scene_ = std::make_unique<Scene>(host, std::move(*loaded.content));
+    bridge_ = std::make_unique<GameBridge>(*scene_, backKey_, swipe_, options_.contentDir);
+    GameBridge::instance = bridge_.get();
+    return true;
+}
+
+void QtHost::CreateOutputs() {
+    analytics_ = std::make_unique<JsonlAnalytics>(options_.dataDir.toStdString() + "/analytics.jsonl");
+    music_ = std::make_unique<QtMusicPlayer>(options_.contentDir + "/music", [](const MusicOutputEvents& events) {
+        return LoadMusicModule(MusicModulePaths(), events);
+    });
+    sounds_ = std::make_unique<QtSoundEffects>(options_.contentDir + "/sounds", [](const QStringList& files) {
+        return LoadEffectsModule(MusicModulePaths(), files);
+    });
+}
+
+void QtHost::StartScene() {
+    if (!options_.language.isEmpty()) scene_->phrases.SetLanguage(options_.language.toStdString());
+    scene_->Start();
+    if (options_.dismissTerms) scene_->controls.As<Button>("TOSPopup/acceptBtn").Click();
+    if (options_.autoplaySeed != 0) {
+        autoPlayer_ = std::make_unique<AutoPlayer>(*scene_, options_.autoplaySeed);
+        autoPlayer_->Start();
+    }
+}
+
+void QtHost::StartFrames() {
     frameTimer_.setTimerType(Qt::PreciseTimer);
     frameTimer_.setSingleShot(true);
     connect(&frameTimer_, &QTimer::timeout, this, &QtHost::Frame);
     frameClock_.start();
     runningFrames_ = true;
     StartFrameTimerAt(1.0 / app_.frameRate);
+}
 
+void QtHost::StartRequestedRuns() {
     if (!options_.screenshotMenu.isEmpty()) {
         QTimer::singleShot(kScreenshotSettleMs / 2, this, [this] {
             if (OpenServiceScreen(options_.screenshotMenu)) return;
@@ -135,7 +164,6 @@ bool QtHost::Start() {
                                              [this] { WakeFrames(); });
         tour_->Start();
     }
-    return true;
 }
 
 void QtHost::BeginWindow() {

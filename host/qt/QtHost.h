@@ -9,6 +9,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QTimer>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -16,8 +17,8 @@
 #include "host/common/AutoPlayer.h"
 #include "host/common/DataDirLock.h"
 #include "host/common/JsonlAnalytics.h"
-#include "host/common/LocalGameServices.h"
 #include "host/common/LocalClock.h"
+#include "host/common/LocalGameServices.h"
 #include "host/common/SqlitePreferenceStore.h"
 #include "host/common/StdRandom.h"
 #include "host/common/UnavailableGameServices.h"
@@ -27,6 +28,7 @@
 #include "host/qt/QtAppServices.h"
 #include "host/qt/QtMusicPlayer.h"
 #include "host/qt/QtSoundEffects.h"
+#include "host/qt/QuitSignals.h"
 #include "host/qt/ServicesBridge.h"
 
 struct HostOptions {
@@ -71,6 +73,11 @@ private:
         std::unique_ptr<LocalGameServices> services;
         std::string error;
     };
+    struct Loading {
+        std::future<OpenedStore> store;
+        std::future<ContentResult> content;
+        std::future<OpenedServices> services;
+    };
 
     void Frame();
     void ScheduleNextFrame();
@@ -81,6 +88,16 @@ private:
     double Now() const { return static_cast<double>(frameClock_.nsecsElapsed()) / kNanosecondsPerSecond; }
     void OnApplicationState(Qt::ApplicationState state);
     void TakeScreenshot();
+    // The store, the content and the local game service, each on its own thread.
+    Loading StartLoading();
+    // Takes what was loaded; false, with the problem said, if the store or the content is missing.
+    bool CreateScene(Loading& loading);
+    void CreateOutputs();
+    // The command line's language, terms and autoplay apply from the scene's start on.
+    void StartScene();
+    void StartFrames();
+    // Captures, the first-frame report and the screen tour the command line asked for.
+    void StartRequestedRuns();
     // Starts what the window needs and takes long: library set-up on a thread, the QML compilation.
     void BeginWindow();
     void UseServices(OpenedServices opened);
@@ -107,6 +124,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<AutoPlayer> autoPlayer_;
     std::unique_ptr<GameBridge> bridge_;
+    QuitSignals quitSignals_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<QQmlComponent> windowPreload_;
     std::thread libraryWarmup_;

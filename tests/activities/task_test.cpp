@@ -56,6 +56,27 @@ TEST_F(Tasks, FirstVisitCreatesATaskFromTheDrawsAndShowsIt) {
     EXPECT_EQ(host.random.PendingInts(), 3u);
 }
 
+TEST_F(Tasks, FirstTaskStartsAtNoKillsWhateverWasKilledBeforeIt) {
+    stats().SetCurrentTaskKills(100);
+    host.random.QueueInts({28, 7, 0});
+    OpenMenu("quests");
+    EXPECT_EQ(stats().GetCurrentTaskKills(), 0);
+    EXPECT_EQ(host.Text("QuestsGUI/taskInfo"),
+              FormatPhrase(Phrase("TASK_INFO"),
+                           {std::string("1"), std::int64_t{0}, std::int64_t{28}, stats().GetCurrentTaskMonster(),
+                            std::int64_t{0}, std::int64_t{1}, std::string("Short sword"), std::int64_t{7}}));
+}
+
+TEST_F(Tasks, KillsBeyondTheRequiredCountShowAsTheRequiredCount) {
+    GiveTask(1, 15);
+    OpenMenu("quests");
+    EXPECT_EQ(host.Text("QuestsGUI/taskInfo"),
+              FormatPhrase(Phrase("TASK_INFO"),
+                           {std::string("1"), std::int64_t{10}, std::int64_t{10}, std::string("Rat"), std::int64_t{0},
+                            std::int64_t{1}, std::string("Short sword"), std::int64_t{3}}));
+    EXPECT_EQ(stats().GetCurrentTaskKills(), 15);
+}
+
 TEST_F(Tasks, PanelGroupsTheTaskNumbersByThousands) {
     GiveTask(1);
     stats().SetTasksCompleted(1233);

@@ -1,5 +1,6 @@
-#include "combat/AutoFightController.h"
+#include <limits>
 
+#include "combat/AutoFightController.h"
 #include "combat/FightController.h"
 #include "support/TestGame.h"
 
@@ -125,13 +126,33 @@ TEST_F(AutoFight, SecondStartReplacesTheRunningLoop) {
     EXPECT_EQ(stats().GetFights(), fights + 3);
 }
 
-TEST(HealThreshold, RoundsThePercentageOfMaximumHealth) {
-    EXPECT_EQ(AutoFightController::HealThreshold(1000, 40), 400);
-    EXPECT_EQ(AutoFightController::HealThreshold(1000, 0), 0);
-    EXPECT_EQ(AutoFightController::HealThreshold(1000, 100), 1000);
-    EXPECT_EQ(AutoFightController::HealThreshold(1001, 50), 500);  // 500.5 goes to even
-    EXPECT_EQ(AutoFightController::HealThreshold(1003, 50), 502);  // 501.5 goes to even
+struct ThresholdCase {
+    const char* name;
+    std::int64_t maxHp;
+    std::int32_t autoHealValue;
+    std::int64_t threshold;
+};
+
+class HealThreshold : public ::testing::TestWithParam<ThresholdCase> {};
+
+TEST_P(HealThreshold, RoundsThePercentageOfMaximumHealth) {
+    EXPECT_EQ(AutoFightController::HealThreshold(GetParam().maxHp, GetParam().autoHealValue), GetParam().threshold);
 }
+
+constexpr std::int64_t kMostHealth = std::numeric_limits<std::int64_t>::max();
+const ThresholdCase kThresholds[] = {
+    {"Default", 1000, 40, 400},
+    {"Zero", 1000, 0, 0},
+    {"Full", 1000, 100, 1000},
+    {"HalfGoesToEvenDown", 1001, 50, 500},
+    {"HalfGoesToEvenUp", 1003, 50, 502},
+    {"SaturatedHealthDoesNotWrap", kMostHealth, 100, kMostHealth},
+    {"DamagedPercentageDoesNotWrap", 1000000000000LL, std::numeric_limits<std::int32_t>::max(), kMostHealth},
+    {"DamagedNegativePercentageStaysNegative", kMostHealth, -50, -4611686018427387904LL},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HealThreshold, ::testing::ValuesIn(kThresholds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // One step of the cycle from the monster list or the fight screen.
 struct ListStep {
@@ -210,4 +231,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutoFightShamanStep,
                                            ShamanStep{"EnergyTooLowWaits", true, 1, false},
                                            ShamanStep{"ExactEnergyHeals", true, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+}
+
+namespace {
+// Past the replay of the battle just fought, inside the same half-second step.
+constexpr double kPastTheReplay = 0.45;
+
+TEST_F(AutoFight, OverlayCountsTheRunAndTheStopShowsItsTotals) {
+    StartFromTheList(kRatId);
+    ASSERT_TRUE(RunUntilAFight(2.0));
+    host.Advance(kPastTheReplay);
+    const Monster& rat = *host.scene().monsters.GetMonster(kRatId);
+    const FightController::Payouts pay = FightController::WorkOutPayouts(rat, 0, 0);
+    const AutoFightController::RunTotals& totals = autoFight().Totals();
+    EXPECT_EQ(totals.fights, 1);
+    EXPECT_EQ(totals.wins, 1);
+    EXPECT_EQ(totals.losses, 0);
+    EXPECT_EQ(totals.experience, pay.winExperience);
+    EXPECT_EQ(totals.gold, pay.winGold);
+    const std::string shown = host.Text("AutoGUI/totalsText");
+    EXPECT_NE(shown.find("+" + GameManager::ChangeNumber(pay.winGold)), std::string::npos) << shown;
+
+    ASSERT_TRUE(RunUntilAFight(2.0));
+    host.Advance(kPastTheReplay);
+    EXPECT_EQ(autoFight().Totals().fights, 2);
+    ASSERT_TRUE(host.Tap("AutoGUI/stopBtn"));
+    EXPECT_TRUE(host.IsOpen("InfoPopup"));
+    const std::string summary = host.Text("InfoPopup/InfoPopupText");
+    EXPECT_NE(summary.find("+" + GameManager::ChangeNumber(2 * pay.winExperience)), std::string::npos) << summary;
+}
+
+TEST_F(AutoFight, LevelsReachedShowInTheOverlayLineInsteadOfPopups) {
+    stats().SetLevel(4);
+    stats().SetExp(host.scene().experienceController.GetNextLevelExperience() - 1);
+    StartFromTheList(kRatId);
+    menu().HideInfoPopup();
+    stats().SetExp(host.scene().experienceController.GetNextLevelExperience() - 1);
+    ASSERT_TRUE(RunUntilAFight(2.0));
+    host.Advance(kPastTheReplay);
+    EXPECT_EQ(stats().GetLevel(), 6);
+    EXPECT_FALSE(host.IsOpen("InfoPopup"));
+    EXPECT_EQ(host.Text("AutoGUI/levelText"), FormatPhrase(Phrase("LEVEL_UP_TOAST"), {std::int64_t{6}}));
+}
+
+TEST(AutoFightRate, ExperiencePerHourCountsAtLeastOneCycle) {
+    AutoFightController::RunTotals totals;
+    totals.experience = 100;
+    EXPECT_EQ(AutoFightController::ExperiencePerHour(totals), 360000);
+    totals.seconds = 60;
+    EXPECT_EQ(AutoFightController::ExperiencePerHour(totals), 6000);
+    totals.experience = -30;
+    EXPECT_EQ(AutoFightController::ExperiencePerHour(totals), -1800);
+}
 }

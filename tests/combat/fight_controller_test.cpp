@@ -145,7 +145,7 @@ TEST_F(BattleOnScene, WorkedExampleWinWritesTheLogPaysAndCountsTheTaskKill) {
     EXPECT_EQ(Tint(), (Rgba{71, 203, 80, 155}));
     EXPECT_TRUE(host.At("FightGUI/autoBtn").IsShown());
     EXPECT_TRUE(dynamic_cast<Button&>(host.At("FightGUI/autoBtn")).IsInteractive());
-    EXPECT_EQ(fight().monster, &host.scene().monsters.GetMonster(kGolemId));
+    EXPECT_EQ(fight().monster, host.scene().monsters.GetMonster(kGolemId));
 
     const RecordedEvent event = LastFight();
     std::vector<std::string> names;
@@ -185,12 +185,22 @@ TEST_F(BattleOnScene, LossTakesPenaltiesEmptiesHealthAndLocksTheAutoButton) {
     EXPECT_EQ(stats().GetLevel(), 10);
     EXPECT_FALSE(dynamic_cast<Button&>(host.At("FightGUI/autoBtn")).IsInteractive());
     EXPECT_EQ(host.Text("FightGUI/summaryText"),
-              FormatPhrase(Phrase("LOSE_FIGHT"), {GameManager::ChangeNumber(expPenalty), std::string("50")}));
+              FormatPhrase(Phrase("LOSE_FIGHT"),
+                           {GameManager::ChangeNumber(std::min<std::int64_t>(expPenalty, 10)), std::string("50")}));
     EXPECT_EQ(Tint(), (Rgba{255, 96, 96, 155}));
     EXPECT_EQ(LastFight().Text("result"), "lose");
     EXPECT_EQ(LastFight().Int("gold"), 50);
     EXPECT_EQ(LastFight().Int("exp"), expPenalty);
     EXPECT_EQ(LastFight().Int("turns"), 4);
+}
+
+TEST_F(BattleOnScene, LossWithNothingToTakeSaysNothingWasTaken) {
+    WorkedExamplePlayer(0, 0);
+    stats().SetExp(0);
+    fight().Battle(kGolemId);
+    EXPECT_EQ(host.Text("FightGUI/summaryText"),
+              FormatPhrase(Phrase("LOSE_FIGHT"), {std::string("0"), std::string("0")}));
+    EXPECT_GT(LastFight().Int("exp"), 0);
 }
 
 TEST_F(BattleOnScene, EnteringWithNoHealthLosesWithoutAHit) {

@@ -1,7 +1,8 @@
+#include <limits>
+
 #include "combat/MonsterButtonController.h"
 #include "combat/MonsterDanger.h"
 #include "combat/MonstersControllerRecycler.h"
-
 #include "support/TestGame.h"
 
 namespace {
@@ -118,3 +119,28 @@ TEST_F(MonsterList, ReusedRowFightsOnlyItsNewMonster) {
     EXPECT_EQ(Fights()[0].Text("monster"), "Bandit");
 }
 }
+
+namespace {
+// Ids from outside the catalogue: a damaged caller must change nothing instead of throwing.
+class BadMonsterId : public MonsterList, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(BadMonsterId, IsIgnoredByTheCatalogueTheListTheBattleAndTheAutoFight) {
+    const std::int32_t id = GetParam();
+    // Full, so the energy clock adds nothing while the auto-fight would run.
+    stats().SetEnergy(stats().maxEnergy);
+    EXPECT_EQ(host.scene().monsters.GetMonster(id), nullptr);
+    combat().monstersList.BindRow(*list().AcquireRow(0), id);
+    combat().monstersList.OnMonsterTapped(id);
+    combat().fightController.Battle(id);
+    combat().autoFightController.StartFight(id);
+    host.Advance(2.0);
+    EXPECT_EQ(stats().GetEnergy(), stats().maxEnergy);
+    EXPECT_EQ(Current(), &host.At("MonstersGUI"));
+    EXPECT_TRUE(Fights().empty());
+    EXPECT_TRUE(host.analytics.Named("autofight").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OutsideTheCatalogue, BadMonsterId,
+                         ::testing::Values(-1, 5, std::numeric_limits<std::int32_t>::max()),
+                         [](const auto& info) { return "Id" + std::to_string(info.index); });
+}  // namespace

@@ -114,6 +114,18 @@ inline constexpr PhraseKey kGamePhraseKeys[] = {
     {"SAVE_BACKUP_FAILED", 0},
     {"SAVE_NOT_STORED", 0},
     {"ACCOUNT_SIGNED_OUT", 0},
+    {"MONSTER_ROW_LEVEL", 1},
+    {"MONSTER_ROW_HP", 1},
+    {"MONSTER_ROW_ATTACK", 1},
+    {"MONSTER_ROW_DEFENCE", 1},
+    {"VERSUS_LEVEL", 2},
+    {"BAR_HP", 0},
+    {"NOT_ENOUGH_ENERGY", 0},
+    {"SIGN_IN_RETRYING", 0},
+    {"SHOP_ITEM_INFO", 6},
+    {"CLOUD_OPEN_ERROR", 1},
+    {"CLOUD_LOAD_ERROR", 1},
+    {"CLOUD_SAVE_ERROR", 1},
     {"SETTINGS_MUSIC", 0},
     {"SETTINGS_EFFECTS", 0},
     {"SETTINGS_TEXT_SIZE", 0},
@@ -245,6 +257,41 @@ inline Problems TranslationProblems(const std::string& dir) {
     return problems;
 }
 
+// ---- display names
+
+inline std::string EntryName(const Json& entry) {
+    auto name = entry.find("name");
+    return name != entry.end() && name->is_string() ? name->get<std::string>() : std::string{};
+}
+
+inline std::string NamesPath(const std::string& language) { return "names/" + language + ".json"; }
+
+inline void CheckNamed(const Json& table, const Json& catalogue, const std::string& what, const std::string& path,
+                       Problems& problems) {
+    for (const Json& entry : catalogue) {
+        const std::string stored = EntryName(entry);
+        auto it = table.is_object() ? table.find(stored) : table.end();
+        if (it == table.end() || !it->is_string() || it->get<std::string>().empty()) {
+            problems.push_back(path + ": no name for the " + what + " " + stored);
+        }
+    }
+}
+
+// Every language but the stored names' own shows a name of its own for every monster and item.
+inline Problems DisplayNameProblems(const std::string& dir) {
+    Problems problems;
+    const Json monsters = ListIn(ReadJsonFile(dir, "monsters.json", problems), "monsters");
+    const Json items = ListIn(ReadJsonFile(dir, "items.json", problems), "items");
+    for (const char* language : LanguageDropdown::kLanguages) {
+        if (std::string(language) == LanguageDropdown::kStoredNamesLanguage) continue;
+        const std::string path = NamesPath(language);
+        const Json document = ReadJsonFile(dir, path, problems);
+        CheckNamed(document.value("monsters", Json::object()), monsters, "monster", path, problems);
+        CheckNamed(document.value("items", Json::object()), items, "item", path, problems);
+    }
+    return problems;
+}
+
 // ---- catalogue values, read raw so a value beyond its type cannot hide behind a cast
 
 inline bool IntegerIn(const Json& object, const char* key, std::int64_t lowest, std::int64_t highest) {
@@ -286,11 +333,6 @@ void CheckFields(const Json& entry, const std::string& tag, const FieldRange (&f
                                ".." + std::to_string(field.highest));
         }
     }
-}
-
-inline std::string EntryName(const Json& entry) {
-    auto name = entry.find("name");
-    return name != entry.end() && name->is_string() ? name->get<std::string>() : std::string{};
 }
 
 inline Problems CatalogueValueProblems(const std::string& dir) {

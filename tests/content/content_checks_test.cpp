@@ -26,6 +26,7 @@ Problems AllProblems(const std::string& dir) {
     const GameContent content = LoadFrom(dir, problems);
     Append(problems, EnglishPhraseProblems(dir));
     Append(problems, TranslationProblems(dir));
+    Append(problems, DisplayNameProblems(dir));
     Append(problems, CatalogueValueProblems(dir));
     Append(problems, UpgradeReachProblems(content.items));
     Append(problems, EquippedSumProblems(content.items));
@@ -71,6 +72,10 @@ TEST_F(ProjectContent, EnglishHasEveryGamePhraseWithTheArgumentsTheGameFillsIn) 
 
 TEST_F(ProjectContent, EveryLanguageHasEveryKeyWithTheSamePlacesAsEnglish) {
     EXPECT_THAT(TranslationProblems(dir()), IsEmpty());
+}
+
+TEST_F(ProjectContent, EveryTranslatedLanguageNamesEveryMonsterAndItem) {
+    EXPECT_THAT(DisplayNameProblems(dir()), IsEmpty());
 }
 
 TEST_F(ProjectContent, EveryLevelHasAtLeastThreeMonstersInItsWindow) {
@@ -154,6 +159,14 @@ const std::vector<Damage> kDamages = {
          }
      },
      "phrases/English.json: WIN_FIGHT must use"},
+    {"GermanLacksAMonsterName",
+     [](const ContentCopy& c) { c.Edit("names/German.json", [](Json& j) { j["monsters"].erase("Rat"); }); },
+     "names/German.json: no name for the monster Rat"},
+    {"SpanishItemNameIsEmpty",
+     [](const ContentCopy& c) { c.Edit("names/Spanish.json", [](Json& j) { j["items"]["Ghastly ring"] = ""; }); },
+     "names/Spanish.json: no name for the item Ghastly ring"},
+    {"PolishNamesAreMissing", [](const ContentCopy& c) { c.Remove("names/Polish.json"); },
+     "names/Polish.json: cannot be read"},
     {"MonstersLeaveAGap",
      [](const ContentCopy& c) {
          c.Edit("monsters.json", [](Json& j) {

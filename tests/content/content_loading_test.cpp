@@ -42,10 +42,22 @@ const std::vector<BrokenFile> kBrokenFiles = {
     {"MonsterLacksFamily",
      [](const ContentCopy& c) { c.Edit("monsters.json", [](Json& j) { j["monsters"][2].erase("family"); }); },
      "monsters.json"},
+    {"MonsterLevelPastTheLast", [](const ContentCopy& c) { EditFirst(c, "monsters.json", "monsters", "level", 3001); },
+     "monsters.json"},
+    {"MonsterWithoutHealth", [](const ContentCopy& c) { EditFirst(c, "monsters.json", "monsters", "hp", 0); },
+     "monsters.json"},
+    {"MonsterGoldNegative", [](const ContentCopy& c) { EditFirst(c, "monsters.json", "monsters", "gold", -1); },
+     "monsters.json"},
     {"ItemsMissing", [](const ContentCopy& c) { c.Remove("items.json"); }, "items.json"},
     {"ItemsNotAnObject", [](const ContentCopy& c) { c.Write("items.json", "[1, 2, 3]"); }, "items.json"},
     {"ItemTypeUnknown", [](const ContentCopy& c) { EditFirst(c, "items.json", "items", "type", 12); }, "items.json"},
     {"ItemPriceIsText", [](const ContentCopy& c) { EditFirst(c, "items.json", "items", "price", "100"); },
+     "items.json"},
+    {"ItemLevelAtInt32Max",
+     [](const ContentCopy& c) { EditFirst(c, "items.json", "items", "level", 2147483647); }, "items.json"},
+    {"ItemRequiredLevelZero", [](const ContentCopy& c) { EditFirst(c, "items.json", "items", "min_lvl", 0); },
+     "items.json"},
+    {"ItemPriceNegative", [](const ContentCopy& c) { EditFirst(c, "items.json", "items", "price", -5); },
      "items.json"},
     {"PolishPhrasesMissing", [](const ContentCopy& c) { c.Remove("phrases/Polish.json"); }, "phrases/Polish.json"},
     {"RussianPhrasesGarbled", [](const ContentCopy& c) { c.Write("phrases/Russian.json", "\xff\xfe{\"phr"); },
@@ -66,6 +78,14 @@ TEST_P(BrokenContent, StopsTheStartWithAnErrorNamingTheFile) {
     ContentResult result = LoadGameContent(ContentDirectoryReader(copy.Dir()));
     EXPECT_FALSE(result.content);
     EXPECT_THAT(result.error, StartsWith(GetParam().file + ": "));
+}
+
+TEST(ContentBounds, AValueOutOfItsBoundsIsNamedWithItsEntry) {
+    ContentCopy copy;
+    const std::string name = ParseJson(copy.Read("items.json"))->at("items")[0].at("name");
+    EditFirst(copy, "items.json", "items", "level", 2147483647);
+    EXPECT_EQ(LoadGameContent(ContentDirectoryReader(copy.Dir())).error,
+              "items.json: item 0 (" + name + "): level 2147483647 is outside 0..100");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenContent, ::testing::ValuesIn(kBrokenFiles),

@@ -21,12 +21,19 @@ TEST_F(GameStart, FirstStartShowsTheTermsAndFillsEnergyAfterTheFirstTick) {
     EXPECT_TRUE(host.app.screenAwake);
     EXPECT_EQ(host.app.frameRate, 60);
     EXPECT_EQ(stats().GetEnergy(), 500);
-    host.Advance(1.0);
-    EXPECT_EQ(stats().GetEnergy(), 500);
+    // Start-up's own tick drew the bars before the clock ran.
     EXPECT_EQ(host.Text("StartMenuGUI/Bars/hpText"), "HP: 20/20 <sprite index=0>");
     EXPECT_EQ(host.Text("StartMenuGUI/Bars/energyText"), Phrase("ENERGY") + ": 500/500 [4/s]");
     EXPECT_EQ(host.Text("StartMenuGUI/Bars/goldText"), Phrase("GOLD") + ": 1K");
     EXPECT_EQ(host.Text("StartMenuGUI/Bars/levelText"), Phrase("LEVEL") + ": 1");
+    // Below the maximum the clock's first tick, one second in, adds one point and redraws.
+    stats().SetEnergy(498);
+    game().RefreshStats();
+    host.Advance(0.9);
+    EXPECT_EQ(stats().GetEnergy(), 498);
+    host.Advance(0.2);
+    EXPECT_EQ(stats().GetEnergy(), 499);
+    EXPECT_EQ(host.Text("StartMenuGUI/Bars/energyText"), Phrase("ENERGY") + ": 499/500 [4/s]");
 }
 
 TEST_F(GameStart, WithoutAcceptingTheTermsEveryStartRefillsEnergy) {
@@ -161,17 +168,19 @@ TEST_F(GameStart, ResetAllErasesEverythingButKeepsTheGameRunning) {
     EXPECT_EQ(host.store->GetString(PhraseTable::kLanguageKey, ""), "");
 }
 
-TEST_F(GameStart, AnalyticsReadinessLogsTheLoginEvent) {
+TEST_F(GameStart, AnalyticsReadinessLogsTheLoginEventAndSaysSo) {
     Start();
     EXPECT_TRUE(game().analyticsReady);
     EXPECT_EQ(host.analytics.Named("login").size(), 1u);
+    EXPECT_EQ(host.analytics.logLines, std::vector<std::string>{"Analytics loaded"});
 }
 
-TEST_F(GameStart, FailedAnalyticsReadinessLeavesTheGameRunning) {
+TEST_F(GameStart, FailedAnalyticsReadinessNamesTheStatusAndLeavesTheGameRunning) {
     host.analytics.readiness = AnalyticsReadiness::MissingDependency;
     Start();
     EXPECT_FALSE(game().analyticsReady);
     EXPECT_TRUE(host.analytics.Named("login").empty());
+    EXPECT_EQ(host.analytics.logLines, std::vector<std::string>{"Analytics is not available: MissingDependency"});
     host.Advance(1.0);
     EXPECT_EQ(stats().GetEnergy(), 500);
 }
@@ -191,6 +200,9 @@ public:
         steps_.push_back("dialog");
     }
     void HideDialogPopup() override {}
+    void SetDialogCompare(const std::string&) override {}
+    void ShowToast(const std::string&) override {}
+    void ShowLevelUp(const std::string&, const std::string&) override {}
     void ShowBlacksmithStatus(const std::string&) override {}
     void ShowTOSPopup() override { steps_.push_back("terms"); }
     void HideTOSPopup() override {}

@@ -208,14 +208,33 @@ const StoredKeyCase kStoredKeys[] = {
          static_cast<ScriptedClock&>(s.host.clock).Advance(2 * 86400.0);
          s.gameManager.CheckDayRewards();
      }},
+    {"SaveUnit", [](Scene& s) { s.items.SaveInventory(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, StoredKeyName, ::testing::ValuesIn(kStoredKeys),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Stats, LanguageIsKeptUnderItsPlainKey) {
-    ASSERT_EQ(host.store->GetString("PhraseTable.Language", ""), "");
-    host.scene().phrases.SetLanguage("German");
-    EXPECT_EQ(host.store->GetString("PhraseTable.Language", ""), "German");
+// Our own settings are kept under plain, readable keys.
+class PlainStoredKeyName : public StoredKeyName {};
+
+TEST_P(PlainStoredKeyName, IsTheKeyTheValueIsStoredUnder) {
+    ASSERT_FALSE(Held(GetParam().name));
+    GetParam().write(host.scene());
+    EXPECT_TRUE(Held(GetParam().name));
 }
+
+const StoredKeyCase kPlainStoredKeys[] = {
+    {"PhraseTable.Language", [](Scene& s) { s.phrases.SetLanguage("German"); }},
+    {"Settings.MusicVolume", [](Scene& s) { s.settingsController.SetMusicVolume(50); }},
+    {"Settings.EffectsVolume", [](Scene& s) { s.settingsController.SetEffectsVolume(50); }},
+    {"Settings.TextSize", [](Scene& s) { s.displaySettings.SetTextSizePercent(115); }},
+    {"Settings.ReduceMotion", [](Scene& s) { s.displaySettings.SetReduceMotion(true); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, PlainStoredKeyName, ::testing::ValuesIn(kPlainStoredKeys),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::erase(name, '.');
+                             return name;
+                         });
 }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/GameManager.h"
 #include "platform/PhraseFormat.h"
 #include "support/TestGame.h"
@@ -45,11 +47,11 @@ protected:
     }
     ::Slider& Slider() { return host.scene().controls.As<::Slider>("BSMiniGame/slider"); }
     std::string OfferText(const Item& item, std::int64_t newAttack, std::int64_t newDeff, std::int64_t cost) {
-        return FormatPhrase(Phrase("ITEM_UPGRADE"),
-                            {item.name, std::int64_t{item.level}, std::int64_t{item.level + 1},
-                             GameManager::ChangeNumber(item.attack), GameManager::ChangeNumber(newAttack),
-                             GameManager::ChangeNumber(item.deff), GameManager::ChangeNumber(newDeff),
-                             GameManager::ChangeNumber(cost), std::int64_t{95}});
+        return FormatPhrase(
+            Phrase("ITEM_UPGRADE"),
+            {item.name, std::int64_t{item.level}, std::int64_t{item.level + 1}, GameManager::ChangeNumber(item.attack),
+             GameManager::ChangeNumber(newAttack), GameManager::ChangeNumber(item.deff),
+             GameManager::ChangeNumber(newDeff), GameManager::ChangeNumber(cost), std::int64_t{100}});
     }
     std::int32_t ItemAttack() { return stats().GetAttack() - StatsController::kAttackPerLevel * stats().GetLevel(); }
 };
@@ -106,6 +108,7 @@ struct ChanceCase {
     std::int32_t level;
     std::int32_t draw;
     bool fails;
+    const char* shownChance;
 };
 
 void PrintTo(const ChanceCase& c, std::ostream* os) { *os << c.name; }
@@ -118,6 +121,7 @@ TEST_P(BlacksmithChance, FailsOnlyFromLevelTenAtDrawsOfTheChanceAndAbove) {
     items().AddItem(item);
     stats().SetGold(1000);
     OpenOffer(kBackpack, 0);
+    EXPECT_THAT(host.Text("DialogPopup/DialogPopupText"), ::testing::EndsWith(c.shownChance));
     Confirm(c.draw);
 
     EXPECT_EQ(stats().GetGold(), 940);
@@ -132,10 +136,10 @@ TEST_P(BlacksmithChance, FailsOnlyFromLevelTenAtDrawsOfTheChanceAndAbove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, BlacksmithChance,
-                         ::testing::Values(ChanceCase{"Level9NeverFails", 9, 999, false},
-                                           ChanceCase{"Level10Draw969Succeeds", 10, 969, false},
-                                           ChanceCase{"Level10Draw970Fails", 10, 970, true},
-                                           ChanceCase{"Level99Draw999Fails", 99, 999, true}),
+                         ::testing::Values(ChanceCase{"Level9NeverFails", 9, 999, false, "Success chance: 100%"},
+                                           ChanceCase{"Level10Draw969Succeeds", 10, 969, false, "Success chance: 97%"},
+                                           ChanceCase{"Level10Draw970Fails", 10, 970, true, "Success chance: 97%"},
+                                           ChanceCase{"Level99Draw999Fails", 99, 999, true, "Success chance: 97%"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Blacksmith, RefusesWhenGoldIsShortWithoutDrawingOrPaying) {

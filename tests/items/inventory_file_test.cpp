@@ -95,8 +95,8 @@ std::vector<DamagedCase> DamagedCases() {
 class DamagedInventoryFile : public InventoryFile, public ::testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedInventoryFile, AtStartUpLeavesTheListEmptyAndKeepsTheFileAside) {
-    host.files->Write(Items::kBackpackFile, GetParam().content);
-    host.files->Write(Items::kEquippedFile, GetParam().content);
+    ASSERT_TRUE(host.files->Write(Items::kBackpackFile, GetParam().content));
+    ASSERT_TRUE(host.files->Write(Items::kEquippedFile, GetParam().content));
     stats().AcceptTOS(true);
     Start();
     EXPECT_TRUE(items().GetInventory().empty());
@@ -114,7 +114,7 @@ TEST_P(DamagedInventoryFile, AtStartUpLeavesTheListEmptyAndKeepsTheFileAside) {
 
 TEST_P(DamagedInventoryFile, LaterLoadKeepsTheListAsItWas) {
     items().AddItem(Expensive());
-    host.files->Write(Items::kBackpackFile, GetParam().content);
+    ASSERT_TRUE(host.files->Write(Items::kBackpackFile, GetParam().content));
     items().LoadInventory();
     EXPECT_EQ(items().GetInventory().size(), 1u);
     EXPECT_FALSE(host.files->Exists(Items::kBackpackFile));
@@ -153,10 +153,10 @@ protected:
         EXPECT_FALSE(host.files->Exists(Items::kMoveJournalFile));
         newBackpack = Stored(Items::kBackpackFile);
         newEquipped = Stored(Items::kEquippedFile);
-        host.files->Write(Items::kEquippedFile, oldEquipped);
+        ASSERT_TRUE(host.files->Write(Items::kEquippedFile, oldEquipped));
         stats().SetAttack(0);
     }
-    void WriteJournal(const std::string& text) { host.files->Write(Items::kMoveJournalFile, text); }
+    void WriteJournal(const std::string& text) { ASSERT_TRUE(host.files->Write(Items::kMoveJournalFile, text)); }
 
     std::string oldEquipped, newBackpack, newEquipped;
 };

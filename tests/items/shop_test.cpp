@@ -19,12 +19,15 @@ protected:
     }
 };
 
-TEST_F(Shop, TapShowsTheFixedUntranslatedItemTextWithTheBuyButton) {
-    phrases().SetLanguage("German");
+TEST_F(Shop, TapShowsTheItemTextWithTheBuyButton) {
     OpenMenu("shop");
     ASSERT_TRUE(host.Tap(SlotPath(kGrid, 3)));
     EXPECT_EQ(host.Text("DialogPopup/DialogPopupText"),
               "Knight sword +0\nAttack: 60\nDeff: 0\nMin. level: 40\n\nPRICE: 25K gold");
+    phrases().SetLanguage("German");
+    ASSERT_TRUE(host.Tap(SlotPath(kGrid, 3)));
+    EXPECT_EQ(host.Text("DialogPopup/DialogPopupText"),
+              "Knight sword +0\nAngriff: 60\nVerteidigung: 0\nMin. Stufe: 40\n\nPREIS: 25K Gold");
     EXPECT_EQ(host.Text("DialogPopup/DialogPopupBtn/DialogPopupBtnText"), Phrase("BUY"));
     EXPECT_NE(Phrase("BUY"), "Buy");
 }

@@ -95,7 +95,7 @@ struct FaultCase {
     SavedGameStatus ScriptedGameServices::*request;
     SavedGameStatus status;
     bool saving;
-    const char* prefix;
+    const char* key;
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -113,7 +113,7 @@ TEST_P(CloudSaveFaults, ForcedShowsThePrefixAndStatusSilentShowsNothing) {
         host.Advance(kSettle);
     };
     run(true);
-    EXPECT_EQ(Shown(), std::string(c.prefix) + SavedGameStatusName(c.status));
+    EXPECT_EQ(Shown(), FormatPhrase(Phrase(c.key), {std::string(SavedGameStatusName(c.status))}));
     EXPECT_FALSE(Offered());
     EXPECT_FALSE(cloud().isProcessing());
     EXPECT_EQ(cloud().loadedData, "");
@@ -131,10 +131,10 @@ std::vector<FaultCase> AllFaults() {
                                                                 {"Authentication", SavedGameStatus::AuthenticationError},
                                                                 {"BadInput", SavedGameStatus::BadInputError}};
     for (const auto& [name, status] : statuses) {
-        cases.push_back({name, &ScriptedGameServices::openStatus, status, true, CloudSave::kOpenErrorPrefix});
-        cases.push_back({name, &ScriptedGameServices::commitStatus, status, true, CloudSave::kSaveErrorPrefix});
-        cases.push_back({name, &ScriptedGameServices::openStatus, status, false, CloudSave::kOpenErrorPrefix});
-        cases.push_back({name, &ScriptedGameServices::readStatus, status, false, CloudSave::kLoadErrorPrefix});
+        cases.push_back({name, &ScriptedGameServices::openStatus, status, true, CloudSave::kOpenErrorKey});
+        cases.push_back({name, &ScriptedGameServices::commitStatus, status, true, CloudSave::kSaveErrorKey});
+        cases.push_back({name, &ScriptedGameServices::openStatus, status, false, CloudSave::kOpenErrorKey});
+        cases.push_back({name, &ScriptedGameServices::readStatus, status, false, CloudSave::kLoadErrorKey});
     }
     return cases;
 }
@@ -142,9 +142,9 @@ std::vector<FaultCase> AllFaults() {
 INSTANTIATE_TEST_SUITE_P(EveryStatus, CloudSaveFaults, ::testing::ValuesIn(AllFaults()),
                          [](const auto& info) {
                              const FaultCase& c = info.param;
-                             const std::string step = c.prefix == CloudSave::kOpenErrorPrefix ? "Open"
-                                                      : c.saving                               ? "Commit"
-                                                                                               : "Read";
+                             const std::string step = c.key == CloudSave::kOpenErrorKey ? "Open"
+                                                      : c.saving                        ? "Commit"
+                                                                                        : "Read";
                              return std::string(c.saving ? "Save" : "Load") + step + c.name;
                          });
 

@@ -73,10 +73,10 @@ TEST_F(SignIn, SignOutOnlyWhenSignedIn) {
 TEST_F(SignIn, ServiceScreensWhileSignedOutRetryTheSignIn) {
     StartWith(SignInStatus::Failed);
     signIn().ShowPlayAchievements();
-    EXPECT_EQ(Shown(), PlayGamesSignIn::kRetryingText);
+    EXPECT_EQ(Shown(), "Couldn't sign in to game services. Retrying...");
     menu().HideInfoPopup();
     signIn().ShowPlayLeaderboards();
-    EXPECT_EQ(Shown(), PlayGamesSignIn::kRetryingText);
+    EXPECT_EQ(Shown(), Phrase(PlayGamesSignIn::kRetryingKey));
     EXPECT_EQ(host.services.signInModes,
               (std::vector<SignInMode>{SignInMode::PromptOnce, SignInMode::PromptAlways, SignInMode::PromptAlways}));
     EXPECT_EQ(host.services.achievementsShown + host.services.leaderboardsShown, 0);

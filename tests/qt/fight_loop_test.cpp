@@ -8,6 +8,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "combat/FightController.h"
+#include "core/GameManager.h"
 #include "platform/PhraseFormat.h"
 #include "qt/WindowDriver.h"
 
@@ -64,7 +65,7 @@ private slots:
 
     void tapAMonsterWinAutoFightAndGoBack() {
         Scene& scene = GameScene();
-        const Monster& first = scene.monsters.GetMonster(kFirstMonster);
+        const Monster& first = *scene.monsters.GetMonster(kFirstMonster);
         const std::int32_t fightsBefore = scene.statsController.GetFights();
         const std::int64_t goldBefore = scene.statsController.GetGold();
 
@@ -81,18 +82,30 @@ private slots:
         const int last = static_cast<int>(scene.monsters.monsterList.size()) - 1;
         const QString lastRow = QStringLiteral("MonstersGUI/monsterList/%1").arg(last);
         QTRY_COMPARE_WITH_TIMEOUT(TextOf(lastRow + "/monsterName"),
-                                  QString::fromStdString(scene.monsters.GetMonster(last).name), kSettleTimeoutMs);
+                                  QString::fromStdString(scene.monsters.GetMonster(last)->name), kSettleTimeoutMs);
         Shoot("fight_monster_list_end");
         QVERIFY(scene.controls.At("MonstersGUI/monsterList").Children().size() < kRowPoolLimit);
         QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
         QTRY_VERIFY_WITH_TIMEOUT(IsDrawn(Find(row)), kSettleTimeoutMs);
 
         QVERIFY(Tap(row));
+        // The replay floats each hit's damage over the bar it moves; the log and the result wait for its end.
+        QTRY_VERIFY_WITH_TIMEOUT(IsDrawn(Find("FightGUI/playback/monsterHit")), kSettleTimeoutMs);
+        QVERIFY(TextOf("FightGUI/playback/monsterHit").startsWith(QLatin1Char('-')));
+        QCOMPARE(TextOf("FightGUI/battleLog"), QStringLiteral("<not drawn>"));
+        QCOMPARE(TextOf("FightGUI/summaryText"), QStringLiteral("<not drawn>"));
+        QVERIFY(Find("FightGUI/playback/monsterBar")->width() > 0);
+        Shoot("fight_replay");
+        QTRY_VERIFY_WITH_TIMEOUT(!scene.combat->playback.IsPlaying(), kSettleTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Find("FightGUI/playback/monsterBar")->width(), 0.0, kSettleTimeoutMs);
         QVERIFY(IsOpen("FightGUI"));
+        QCOMPARE(TextOf("FightGUI/playback/monsterHealth"),
+                 QStringLiteral("0/%1").arg(QString::fromStdString(GameManager::ChangeNumber(first.hp))));
         QCOMPARE(scene.statsController.GetFights(), fightsBefore + 1);
         QVERIFY(scene.statsController.GetGold() > goldBefore);
         QVERIFY(TextOf("FightGUI/versusText").contains(QString::fromStdString(first.name)));
-        QVERIFY(!TextOf("FightGUI/battleLog").isEmpty());
+        QCOMPARE(TextOf("FightGUI/battleLog"), ToStyledText(scene.controls.As<Label>("FightGUI/battleLog").Text()));
+        QVERIFY(!scene.controls.As<Label>("FightGUI/battleLog").Text().empty());
         QCOMPARE(TextOf("FightGUI/summaryText"),
                  ToStyledText(scene.controls.As<Label>("FightGUI/summaryText").Text()));
         const Rgba won = FightController::kWinColor;
@@ -112,6 +125,12 @@ private slots:
         const bool hardware = Window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software;
         QCOMPARE(particles->property("running").toBool(), hardware);
         QCOMPARE(particles->property("empty").toBool(), !hardware);
+        QVERIFY(scene.statsController.GetFights() >= fightsBefore + 2);
+        // The overlay counts the run live, each battle once its replay has ended.
+        QVERIFY(scene.combat->autoFightController.Totals().fights >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(TextOf("AutoGUI/totalsText")
+                                     .contains(QString::number(scene.combat->autoFightController.Totals().fights)),
+                                 kSettleTimeoutMs);
         Shoot("fight_auto");
 
         // The back key first stops the auto-fight and leaves the screen as it is.
@@ -124,6 +143,13 @@ private slots:
         QVERIFY(onFight || IsOpen("MonstersGUI"));
         WaitGameSeconds(kOneAutoBattleSeconds);
         QCOMPARE(scene.statsController.GetFights(), fightsAfterStop);
+        // The run's summary card comes first and goes with the back key.
+        QVERIFY(IsOpen("InfoPopup"));
+        const QString card = QString::fromStdString(scene.controls.As<Label>("InfoPopup/InfoPopupText").Text());
+        QVERIFY(card.contains(QString::number(scene.combat->autoFightController.Totals().fights)));
+        Shoot("fight_auto_summary");
+        Back();
+        QVERIFY(!IsOpen("InfoPopup"));
 
         // Then it leaves by the screen's own back: the fight goes to the list, the list to the start.
         Back();

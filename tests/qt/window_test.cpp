@@ -6,16 +6,41 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <functional>
 
 #include "qt/WindowDriver.h"
+#include "scene/OnlineScene.h"
 
 Q_IMPORT_QML_PLUGIN(BrackwynPlugin)
+
+using PopupStep = std::function<bool(WindowDriver&)>;
+Q_DECLARE_METATYPE(PopupStep)
 
 class WindowTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<WindowDriver> window_;
+
+    static bool Eventually(const std::function<bool()>& condition) {
+        return QTest::qWaitFor(condition, WindowDriver::kSettleTimeoutMs);
+    }
+    static bool OpenPrompt(WindowDriver& w) {
+        return w.TapButton("SettingsGUI/playGamesLogin") &&
+               Eventually([&] { return WindowDriver::IsDrawn(w.Find("ServicesSignInPrompt")); });
+    }
+    static void Type(WindowDriver& w, const char* text) {
+        for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(w.Window(), *c);
+    }
+    static bool SignInAs(WindowDriver& w, const char* account) {
+        if (!OpenPrompt(w)) return false;
+        Type(w, account);
+        return w.Tap("ServicesSignInPrompt/continue") &&
+               Eventually([&] { return w.GameScene().host.services.IsAuthenticated(); });
+    }
+    static bool Shown(WindowDriver& w, const char* path) {
+        return Eventually([&] { return w.GameScene().controls.At(path).IsShown(); });
+    }
 
 private slots:
     void init() {
@@ -35,6 +60,73 @@ private slots:
     void escapeOnTheStartScreenOpensTheExitDialog() {
         window_->Back();
         QVERIFY(window_->IsOpen("ExitDialog"));
+    }
+
+    void backKeyWorksAgainAfterAPopupOrPromptCloses_data() {
+        QTest::addColumn<PopupStep>("openAndClose");
+        QTest::addColumn<bool>("onTheStartScreen");
+        QTest::newRow("sign-in prompt cancelled")
+            << PopupStep([](WindowDriver& w) { return OpenPrompt(w) && w.Tap("ServicesSignInPrompt/cancel"); })
+            << false;
+        QTest::newRow("sign-in prompt continued")
+            << PopupStep([](WindowDriver& w) { return SignInAs(w, "Ann"); }) << false;
+        QTest::newRow("dialog") << PopupStep([](WindowDriver& w) {
+            w.GameScene().menuController.ShowDialogPopup("?", "OK", [] {});
+            return Shown(w, "DialogPopup") && w.TapButton("DialogPopup/closeBtn");
+        }) << false;
+        QTest::newRow("information popup") << PopupStep([](WindowDriver& w) {
+            w.GameScene().menuController.ShowInfoPopup("!");
+            return Shown(w, "InfoPopup") && w.TapButton("InfoPopup/closeBtn");
+        }) << false;
+        QTest::newRow("exit dialog") << PopupStep([](WindowDriver& w) {
+            w.Back();
+            return Shown(w, "ExitDialog") && w.TapButton("ExitDialog/exitNoBtn") &&
+                   Eventually([&] { return !w.GameScene().controls.At("ExitDialog").IsShown(); });
+        }) << true;
+        QTest::newRow("terms") << PopupStep([](WindowDriver& w) {
+            w.GameScene().menuController.ShowTOSPopup();
+            return Shown(w, "TOSPopup") && w.TapButton("TOSPopup/acceptBtn");
+        }) << false;
+        QTest::newRow("auto-heal field edited") << PopupStep([](WindowDriver& w) {
+            if (!w.Tap("SettingsGUI/healInput") || !w.Find("SettingsGUI/healInput")->hasActiveFocus()) return false;
+            Type(w, "5");
+            QTest::keyClick(w.Window(), Qt::Key_Return);
+            return true;
+        }) << false;
+        QTest::newRow("services screen") << PopupStep([](WindowDriver& w) {
+            return SignInAs(w, "Ann") && w.TapButton("SettingsGUI/achievementsBtn") &&
+                   Eventually([&] { return WindowDriver::IsDrawn(w.Find("ServicesPage/close")); }) &&
+                   w.Tap("ServicesPage/close");
+        }) << false;
+    }
+
+    // Settings' back leads to the start screen, the start screen's opens the exit dialog; a key still held by
+    // a closed popup would do neither.
+    void backKeyWorksAgainAfterAPopupOrPromptCloses() {
+        QFETCH(PopupStep, openAndClose);
+        QFETCH(bool, onTheStartScreen);
+        if (!onTheStartScreen) QVERIFY(window_->Open("settings"));
+        QVERIFY(openAndClose(*window_));
+        QVERIFY(window_->Settle());
+        window_->Back();
+        const Scene& scene = window_->GameScene();
+        if (onTheStartScreen) {
+            QVERIFY(Eventually([&] { return scene.controls.At("ExitDialog").IsShown(); }));
+        } else {
+            QVERIFY(Eventually([&] { return !scene.controls.At("SettingsGUI").IsShown(); }));
+            QVERIFY(scene.controls.At("StartMenuGUI").IsShown());
+        }
+    }
+
+    void signInPromptStartsEmptyBesideTheAccountList() {
+        QVERIFY(window_->Open("settings"));
+        QVERIFY(SignInAs(*window_, "Ann"));
+        window_->GameScene().online->signIn.PlayGamesLogout();
+        window_->GameScene().gameManager.SignInGoogleGames(false);
+        QVERIFY(Eventually([this] { return WindowDriver::IsDrawn(window_->Find("ServicesSignInPrompt")); }));
+        QCOMPARE(window_->TextOf("ServicesSignInPrompt/name"), QString());
+        Type(*window_, "Bo");
+        QCOMPARE(window_->TextOf("ServicesSignInPrompt/name"), QStringLiteral("Bo"));
     }
 
     void signInPromptIsBuiltWhenItOpensAndTakesTheKeys() {

@@ -131,6 +131,11 @@ TEST_P(BadDataAtStart, StartsShowsEveryScreenAndKeepsWhatIsReadable) {
     HeadlessHost host(Options());
     ASSERT_TRUE(host.Boot(TestContent()));
     host.StartGame();
+    if (!c.storeKept) {
+        const auto copies = SetAsideCopies(dir_.string(), kStoreFile);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_NE(host.Text("InfoPopup/InfoPopupText").find(copies[0]), std::string::npos) << "the player is told";
+    }
     host.Advance(4.0);
     MenuController& menu = host.scene().menuController;
     menu.HideInfoPopup();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/RuinsController.h"
 #include "online/OnlineTestGame.h"
 #include "online/SaveObject.h"
 #include "support/FreezingStorage.h"
@@ -13,6 +14,7 @@ namespace {
 // What an action changes, as the player would compare it.
 struct Progress {
     std::int64_t gold = 0;
+    std::int64_t experience = 0;
     std::int32_t level = 0;
     std::int32_t attack = 0;
     std::int32_t defence = 0;
@@ -22,8 +24,8 @@ struct Progress {
 };
 
 void PrintTo(const Progress& p, std::ostream* out) {
-    *out << "gold " << p.gold << ", level " << p.level << ", attack " << p.attack << ", defence " << p.defence
-         << ", backpack";
+    *out << "gold " << p.gold << ", experience " << p.experience << ", level " << p.level << ", attack " << p.attack
+         << ", defence " << p.defence << ", backpack";
     for (const auto& item : p.backpack) *out << " [" << item << "]";
     *out << ", equipped";
     for (const auto& item : p.equipped) *out << " [" << item << "]";
@@ -41,7 +43,8 @@ public:
         items().EquipItem(1);
     }
     Progress Now() {
-        Progress p{stats().GetGold(), stats().GetLevel(), stats().GetAttack(), stats().GetDefence(), {}, {}};
+        Progress p{stats().GetGold(), stats().GetExp(), stats().GetLevel(), stats().GetAttack(), stats().GetDefence(),
+                   {}, {}};
         for (const ItemRef& item : items().GetInventory()) p.backpack.push_back(item->name + " +" + std::to_string(item->level));
         for (const ItemRef& item : items().GetEquipped()) p.equipped.push_back(item->name + " +" + std::to_string(item->level));
         return p;
@@ -51,6 +54,22 @@ public:
         ASSERT_TRUE(host.Tap(SlotPath(grid, slot)));
         ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn"));
     }
+    void ReadyForRuins(std::initializer_list<std::int32_t> draws) {
+        OpenMenu("quests");
+        stats().SetEnergy(RuinsController::kEnergyCost);
+        host.random.QueueInts(draws);
+    }
+    // A task with its kills done that asks for an item of the backpack at +0.
+    void ReadyToHandIn(const std::string& item) {
+        stats().SetTasksInitiated();
+        stats().SetCurrentTaskMonster("Rat");
+        stats().SetCurrentTaskMonstersCount(1);
+        stats().SetCurrentTaskKills(1);
+        stats().SetCurrentTaskItem(item);
+        stats().SetCurrentTaskItemLevel(0);
+        OpenMenu("quests");
+    }
+    void Tap(const std::string& button) { ASSERT_TRUE(host.Tap(button)); }
     void TapDialogButton() { ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn")); }
     void OfferBetterCloudCopy() {
         SaveObject record = Record(12, 0, 0);
@@ -86,12 +105,20 @@ struct Actions {
     static void Unequip(CrashGame& g) { g.TapDialogOn("eq", "EQGUI/equipped", static_cast<std::size_t>(ItemType::SHIELD)); }
     static void OfferRestore(CrashGame& g) { g.OfferBetterCloudCopy(); }
     static void Restore(CrashGame& g) { g.TapDialogButton(); }
+    // The quests screen draws its task on opening; then a find: the outcome, the find, the gold, the
+    // found entry (a copper ring) and its upgrade steps.
+    static void ScriptRuinsFind(CrashGame& g) { g.ReadyForRuins({1000, 0, 4321, 2, 40}); }
+    static void EnterRuins(CrashGame& g) { g.Tap("QuestsGUI/ruinsBtn"); }
+    static void TaskForTheSword(CrashGame& g) { g.ReadyToHandIn("Short sword"); }
+    static void HandIn(CrashGame& g) { g.Tap("QuestsGUI/completeTaskBtn"); }
 };
 
 const CrashCase kCases[] = {
     {"Buy", nullptr, Actions::Buy},         {"Sell", nullptr, Actions::Sell},
     {"Upgrade", nullptr, Actions::Upgrade}, {"Equip", nullptr, Actions::Equip},
     {"Unequip", nullptr, Actions::Unequip}, {"CloudRestore", Actions::OfferRestore, Actions::Restore},
+    {"RuinsFind", Actions::ScriptRuinsFind, Actions::EnterRuins},
+    {"TaskHandIn", Actions::TaskForTheSword, Actions::HandIn},
 };
 // More than any of the actions takes, so that every step is a crash point of the table.
 constexpr int kCrashPoints = 16;

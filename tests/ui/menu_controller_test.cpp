@@ -181,6 +181,7 @@ TEST_F(Navigation, SettingsShowsExactlyOneSignInControl) {
 struct LinkCase {
     const char* button;
     const char* target;
+    std::string OutboundLinks::*address;
 };
 
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.button << " opens " << c.target; }
@@ -195,14 +196,17 @@ TEST_P(OutboundLink, LogsItsTargetAndOpensTheConfiguredAddress) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].Text("target"), GetParam().target);
     ASSERT_EQ(host.app.openedUrls.size(), 1u);
-    EXPECT_FALSE(host.app.openedUrls[0].empty());
+    EXPECT_EQ(host.app.openedUrls[0], host.scene().content.links.*GetParam().address);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, OutboundLink,
-    ::testing::Values(LinkCase{"rateBtn", "game_playstore"}, LinkCase{"moreGamesBtn", "dev_playstore"},
-                      LinkCase{"otherGameBtn", "skarnwold"}, LinkCase{"discordBtn", "discord"},
-                      LinkCase{"termsBtn", "terms_of_service"}, LinkCase{"privacyBtn", "privacy_policy"}),
-    [](const auto& info) { return std::string(info.param.target); });
+                         ::testing::Values(LinkCase{"rateBtn", "game_playstore", &OutboundLinks::gamePlayStore},
+                                           LinkCase{"moreGamesBtn", "dev_playstore", &OutboundLinks::devPlayStore},
+                                           LinkCase{"otherGameBtn", "skarnwold", &OutboundLinks::skarnwold},
+                                           LinkCase{"discordBtn", "discord", &OutboundLinks::discord},
+                                           LinkCase{"termsBtn", "terms_of_service", &OutboundLinks::termsOfService},
+                                           LinkCase{"privacyBtn", "privacy_policy", &OutboundLinks::privacyPolicy}),
+                         [](const auto& info) { return std::string(info.param.target); });
 
 TEST_F(Navigation, InformationScreenTypesTheSheetAfresh) {
     stats().SetLevel(1234);

@@ -35,6 +35,8 @@ struct VolumeCase {
     std::function<float(HeadlessHost&)> heard;
 };
 
+void PrintTo(const VolumeCase& c, std::ostream* os) { *os << c.name; }
+
 class VolumeSlider : public Settings, public ::testing::WithParamInterface<VolumeCase> {
 protected:
     Slider& slider() { return host.scene().controls.As<Slider>(GetParam().slider); }
@@ -89,12 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](HeadlessHost& h) { return h.sounds.Volume(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Settings, LanguageDropdownShowsTheCurrentLanguage) {
+TEST_F(Settings, LanguageDropdownShowsEveryLanguageInItsOwnNameAndTheCurrentOne) {
     phrases().SetLanguage("Russian");
     Start();
     auto& dropdown = host.scene().controls.As<Dropdown>("SettingsGUI/languageDropdown");
     EXPECT_EQ(dropdown.Value(), 6);
-    EXPECT_EQ(dropdown.Caption(), "Russian");
+    EXPECT_EQ(dropdown.Caption(), "Русский");
+    EXPECT_EQ(dropdown.Options(), (std::vector<std::string>{"English", "Français", "Polski", "Português", "Español",
+                                                            "Deutsch", "Русский", "Italiano"}));
 }
 
 TEST_F(Settings, PickingALanguageSwitchesEveryTextAndIsKept) {

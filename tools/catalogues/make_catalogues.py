@@ -26,7 +26,7 @@ Items: 14 tiers per slot plus the Ghastly set.
     tier levels  1, 8, 20, 40, 70, 100, 140, 180, 220, 300, 400, 500, 600, 800
                  (a new tier at most every 40 levels to 200, every 100 beyond
                  up to the reach of a month of play); Ghastly at 2800
-    attack       a slot's share (SLOT_ATTACK) of 1.75 * I(next tier's level),
+    attack       a slot's share (SLOT_ATTACK) of 1.2 * I(next tier's level),
                  as the smallest base that reaches it at +100, and above the
                  tier before; so a tier at +100 outlasts its levels
     deff         a slot's share (SLOT_DEFF) of 0.15 of the blow a monster of
@@ -43,10 +43,13 @@ Economy: the gold a player must have earned on reaching L to hold T(L) is
 (0.6 the blacksmith's share, 2.2 the tiers re-climbed on the way, 0.8 the
 share of earnings spent). The starting 1000 gold and, per day of play at the
 design pace, the daily reward (L * 100000) and three ruins finds pay part of
-it; fights pay the rest: a win's base gold at L is
+it; fights pay the rest and the shaman: a win's base gold at L is
     gold(L) = max(5 * L, (G(L + 1) - other(L + 1) - max(0, G(L) - other(L)))
                          / (1.5 * F(L)))
-with F(L) = 14 * L^0.6 wins per level.
+              + heal(H(L) * (k(L) - 1) / d(L)) / 1.5
+with F(L) = 14 * L^0.6 wins per level and heal(x) = min(x, 100000) / 2 the
+shaman's price of the health the curve's player loses in a win (k and d
+below), so fights never starve the healing they need.
 
 Monsters are tuned against the curve's player of their level m: attack
 Aref = T(m), defence Dref = the best wearable items' deff upgraded as far as
@@ -234,12 +237,24 @@ OTHER_INCOME = other_income_by_level()
 SMALLEST_GOLD_PER_LEVEL = 5
 
 
+WIN_GOLD_SCALE = 1.5  # the battle's gold multiplier
+
+
+def heal_per_win(level):
+    """The shaman's price of the health the curve's player loses in a win:
+    the monster's blows while the player needs its hits."""
+    blows = kill_hits(level) - 1
+    return heal_price(max_hp(level) * blows / death_hits(level))
+
+
 def gold_base(level):
-    """Base gold of a win (a win pays 1.5 of it): the gold the next level's
-    design attack asks for beyond the other income, over that level's wins."""
+    """Base gold of a win: the shaman's price of the win's damage, so fights
+    never starve the healing they need, plus the gold the next level's design
+    attack asks for beyond the other income, over that level's wins."""
     fights = (gold_needed(level + 1) - OTHER_INCOME[level + 1]
               - max(0.0, gold_needed(level) - OTHER_INCOME[level]))
-    return max(SMALLEST_GOLD_PER_LEVEL * level, fights / (1.5 * wins_per_level(level)))
+    power = max(SMALLEST_GOLD_PER_LEVEL * level, fights / (WIN_GOLD_SCALE * wins_per_level(level)))
+    return power + heal_per_win(level) / WIN_GOLD_SCALE
 
 
 # ---------------------------------------------------------------------------
@@ -258,8 +273,10 @@ GHASTLY_LEVEL = 2800
 GHASTLY_STATS = 1.3
 GHASTLY_PRICE = 5
 # A tier at +100 carries this much more than the design power at the next
-# tier's first level, so a player short of gold for the switch is not stuck.
-TIER_HEADROOM = 1.75
+# tier's first level: enough that a player short of gold for the switch is
+# not stuck, little enough that a fully upgraded tier never lifts the player
+# far past its level.
+TIER_HEADROOM = 1.2
 # A full set at +100 lets a monster's blow through but this share of it.
 DEFF_SHARE_OF_BLOW = 0.15
 
@@ -1190,8 +1207,13 @@ def check_balance(monsters, items, ok, rounds):
         sword = [it for it in tiers if it["min_lvl"] == level and it["type"] == 0][0]
 
         def steps(at):
-            need = item_attack_target(at) * SLOT_ATTACK[0] / sword["attack"]
-            return math.log(max(1.0, need)) / math.log(F32_1_1)
+            # Counted at the blacksmith, whose rounding up speeds small stats.
+            need = item_attack_target(at) * SLOT_ATTACK[0]
+            attack, n = sword["attack"], 0
+            while attack < need and n <= 100:
+                attack, _, _ = upgrade_once(attack, 0, 1)
+                n += 1
+            return n
         print("%5d %6d %16.0f %16.0f %12.0f %7.0f %7.0f" % (
             t + 1, level, gold_needed(level), OTHER_INCOME[level], gold_base(level),
             steps(level), steps(last)))

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the .deb into a fresh Debian 12 root and starts the game the way the
 # desktop menu does (the Exec line of its entry) in a real X window, then saves
-# a screenshot. Needs root, debootstrap and the Debian mirror; not part of make test.
+# a screenshot. Needs root, debootstrap and network access to its default package
+# sources (the chroot then uses apt's own configured sources); not part of make test.
 # Usage: check_fresh_install.sh PACKAGE.deb ROOT_DIR SCREENSHOT.png
 set -euo pipefail
 package=$(realpath "$1")
@@ -9,7 +10,7 @@ root=$2
 screenshot=$3
 settle_seconds=8
 
-[[ -d "$root/usr" ]] || debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian
+[[ -d "$root/usr" ]] || debootstrap --variant=minbase bookworm "$root"
 mountpoint -q "$root/proc" || mount -t proc proc "$root/proc"
 trap 'umount "$root/proc"' EXIT
 cp /etc/resolv.conf "$root/etc/resolv.conf"

@@ -10,6 +10,8 @@ Item {
     readonly property var node: Game.node("AutoGUI")
     readonly property var snack: node.child("snackText")
     readonly property var particles: node.child("particles")
+    readonly property var totals: node.child("totalsText")
+    readonly property var levelLine: node.child("levelText")
     // The opponent of the current cycle, as the fight screen shows it.
     readonly property var portrait: Game.node("FightGUI").child("monsterPicture")
     // Particles need the hardware scene graph; the software one would draw nothing.
@@ -137,6 +139,28 @@ Item {
                 font.pixelSize: Theme.body
                 style: Text.Outline
                 styleColor: "#c0000000"
+            }
+            Text {
+                objectName: "AutoGUI/totalsText"
+                width: parent.width
+                text: overlay.totals ? overlay.totals.richText : ""
+                textFormat: Text.StyledText
+                wrapMode: Text.WordWrap
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.small
+                lineHeight: 1.1
+            }
+            Text {
+                objectName: "AutoGUI/levelText"
+                visible: text !== ""
+                width: parent.width
+                text: overlay.levelLine ? overlay.levelLine.text : ""
+                wrapMode: Text.WordWrap
+                color: Theme.gold
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.small
+                font.bold: true
             }
             Text {
                 width: parent.width

@@ -18,7 +18,7 @@ ScreenFrame {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             container: smith.node.child("equipped")
             path: "BlacksmithGUI/equipped"
-            cell: 156
+            cell: Theme.slotSize
         }
         Column {
             anchors { left: doll.right; leftMargin: 30; right: parent.right; verticalCenter: parent.verticalCenter }
@@ -50,7 +50,6 @@ ScreenFrame {
             anchors.fill: parent
             container: smith.node.child("backpack")
             path: "BlacksmithGUI/backpack"
-            columns: 6
         }
     }
 }

@@ -19,7 +19,7 @@ ScreenFrame {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             container: eq.node.child("equipped")
             path: "EQGUI/equipped"
-            cell: 164
+            cell: Theme.slotSize
         }
         Rectangle {
             anchors { left: doll.right; leftMargin: 24; right: parent.right; verticalCenter: parent.verticalCenter }
@@ -61,7 +61,6 @@ ScreenFrame {
             anchors.fill: parent
             container: eq.node.child("backpack")
             path: "EQGUI/backpack"
-            columns: 5
         }
     }
 }

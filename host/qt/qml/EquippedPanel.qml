@@ -7,7 +7,7 @@ Grid {
     id: doll
     property var container: null
     property string path: ""
-    property real cell: 170
+    property real cell: Theme.slotSize
     // Type order is sword, shield, helmet, armor, gloves, legs, boots, necklace, ring.
     readonly property var placement: [7, 2, 8, 0, 3, 1, 4, 5, 6]
     readonly property var slots: container ? container.childNodes : []

@@ -1,8 +1,8 @@
 import QtQuick
 import Brackwyn
 
-// The battle: who is fought, the whole log to scroll through, the coloured
-// result and the auto-fight button.
+// The battle: who is fought, both sides' bars replaying the hits, the whole
+// log to scroll through, the coloured result and the auto-fight button.
 ScreenFrame {
     id: fight
     screen: "FightGUI"
@@ -13,7 +13,10 @@ ScreenFrame {
     readonly property var summary: node.child("summaryText")
     readonly property var resultBackground: node.child("resultBackground")
     readonly property var autoNode: node.child("autoBtn")
-    readonly property var portrait: node.child("monsterPicture")
+    readonly property var playback: node.child("playback")
+    readonly property var skipNode: playback.child("skipBtn")
+    readonly property var progress: playback.child("progress")
+    readonly property var monsterPicture: node.child("monsterPicture")
 
     Rectangle {
         id: banner
@@ -23,18 +26,16 @@ ScreenFrame {
         color: "#cc3a1216"
         border.color: Theme.gold
         border.width: 4
-        // Larger than the banner, so the opponent's face reads at a glance.
         Image {
-            id: portrait
-            objectName: "FightGUI/monsterPicture"
-            source: fight.portrait ? fight.portrait.sprite : ""
-            width: 170; height: 170
-            sourceSize: Qt.size(170, 170)
-            anchors { left: parent.left; leftMargin: -10; verticalCenter: parent.verticalCenter }
+            id: swords
+            source: Game.picture("ui/attack")
+            width: 70; height: 70
+            sourceSize: Qt.size(70, 70)
+            anchors { left: parent.left; leftMargin: 40; verticalCenter: parent.verticalCenter }
         }
         Text {
             objectName: "FightGUI/versusText"
-            anchors { left: portrait.right; leftMargin: 24; right: parent.right; rightMargin: 60; verticalCenter: parent.verticalCenter }
+            anchors { left: swords.right; leftMargin: 24; right: parent.right; rightMargin: 60; verticalCenter: parent.verticalCenter }
             text: fight.versus ? fight.versus.text : ""
             color: Theme.parchment
             font.family: Theme.fontFamily
@@ -49,8 +50,54 @@ ScreenFrame {
     }
 
     SectionCard {
+        id: sides
+        anchors { left: parent.left; right: parent.right; top: banner.bottom; topMargin: 24 }
+        height: 400
+        padding: 30
+
+        BattleBar {
+            id: playerSide
+            path: "FightGUI/playback/player"
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            nameNode: fight.playback.child("playerName")
+            barNode: fight.playback.child("playerBar")
+            healthNode: fight.playback.child("playerHealth")
+        }
+        Image {
+            id: portrait
+            objectName: "FightGUI/monsterPicture"
+            visible: fight.monsterPicture !== null && fight.monsterPicture.sprite !== ""
+            source: fight.monsterPicture ? fight.monsterPicture.sprite : ""
+            anchors { left: parent.left; bottom: parent.bottom }
+            width: 150; height: 150
+            sourceSize: Qt.size(150, 150)
+            fillMode: Image.PreserveAspectFit
+        }
+        BattleBar {
+            id: monsterSide
+            path: "FightGUI/playback/monster"
+            anchors { left: portrait.visible ? portrait.right : parent.left; leftMargin: portrait.visible ? 24 : 0; right: parent.right; bottom: parent.bottom }
+            fill: Theme.health
+            nameNode: fight.playback.child("monsterName")
+            barNode: fight.playback.child("monsterBar")
+            healthNode: fight.playback.child("monsterHealth")
+        }
+        // Each step of the replay floats the newest damage of each side.
+        Connections {
+            target: fight.progress
+            function onValueChanged() {
+                if (fight.progress.value <= 0) return
+                const mine = fight.playback.child("playerHit").text
+                const theirs = fight.playback.child("monsterHit").text
+                if (mine !== "") playerSide.strike(mine)
+                if (theirs !== "") monsterSide.strike(theirs)
+            }
+        }
+    }
+
+    SectionCard {
         id: logCard
-        anchors { left: parent.left; right: parent.right; top: banner.bottom; topMargin: 30; bottom: result.top; bottomMargin: 30 }
+        anchors { left: parent.left; right: parent.right; top: sides.bottom; topMargin: 24; bottom: result.top; bottomMargin: 30 }
         padding: 34
 
         Flickable {
@@ -63,6 +110,7 @@ ScreenFrame {
             Text {
                 id: logText
                 objectName: "FightGUI/battleLog"
+                visible: fight.log !== null && fight.log.shown
                 width: logView.width - 20
                 text: fight.log ? fight.log.richText : ""
                 textFormat: Text.StyledText
@@ -92,7 +140,7 @@ ScreenFrame {
     Rectangle {
         id: result
         objectName: "FightGUI/resultBackground"
-        readonly property bool hasText: fight.summary !== null && fight.summary.text !== ""
+        readonly property bool hasText: fight.summary !== null && fight.summary.shown && fight.summary.text !== ""
         anchors { left: parent.left; right: parent.right; bottom: autoButton.top; bottomMargin: 30 }
         height: hasText ? summaryText.implicitHeight + 70 : 0
         visible: hasText
@@ -127,5 +175,20 @@ ScreenFrame {
         icon: Game.picture("ui/energy")
         tone: Theme.goldDark
         fontSize: Theme.large
+    }
+
+    // While the replay runs any tap on the screen skips to its end.
+    MouseArea {
+        objectName: "FightGUI/playback/skipBtn"
+        anchors.fill: parent
+        visible: fight.skipNode !== null && fight.skipNode.shown
+        onClicked: fight.skipNode.click()
+        Text {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: sides.y + sides.height + 10 }
+            text: Game.tr("PLAYBACK_SKIP", Game.languageRevision)
+            color: Theme.textDim
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.small
+        }
     }
 }

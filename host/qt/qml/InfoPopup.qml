@@ -12,7 +12,8 @@ PopupCard {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 60 }
         text: info.textNode ? info.textNode.richText : ""
         textFormat: Text.StyledText
-        wrapMode: Text.WordWrap
+        // Words where possible; a long file name breaks anywhere rather than leave the card.
+        wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         color: Theme.text
         font.family: Theme.fontFamily

@@ -48,6 +48,8 @@ Window {
         ScreenLoader { screen: "DialogPopup"; source: "DialogPopup.qml"; anchors.fill: parent }
         ScreenLoader { screen: "InfoPopup"; source: "InfoPopup.qml"; anchors.fill: parent }
         ScreenLoader { screen: "ExitDialog"; source: "ExitDialog.qml"; anchors.fill: parent }
+        // Over everything, taking no taps, built when the first one shows.
+        ScreenLoader { screen: "Toast"; source: "Toast.qml"; anchors.fill: parent; z: 3 }
         TermsPopup {}
         ServicesOverlay {}
 

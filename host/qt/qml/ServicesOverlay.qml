@@ -7,8 +7,11 @@ Item {
     id: overlay
     anchors.fill: parent
     readonly property bool pageOpen: Services.screen !== ""
+    readonly property bool promptOpen: Services.promptOpen
 
     onPageOpenChanged: forceActiveFocus()
+    // Keys go back to the game's own handler once the prompt closes.
+    onPromptOpenChanged: if (!promptOpen) forceActiveFocus()
     Keys.onPressed: (event) => {
         if (overlay.pageOpen && (event.key === Qt.Key_Escape || event.key === Qt.Key_Back)) {
             Services.closeScreen()
@@ -24,4 +27,5 @@ Item {
         active: Services.promptOpen || status === Loader.Ready
         source: "ServicesSignInPrompt.qml"
     }
+
 }

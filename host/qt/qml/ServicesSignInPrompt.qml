@@ -9,12 +9,14 @@ Item {
     readonly property ServicesTheme look: ServicesTheme {}
     readonly property string typed: nameField.text.trim()
 
+    // The field starts empty, the known accounts beside it, so typing never appends to a name.
+    // Closing drops the field's focus first: a hidden field still focused in its scope would swallow the back key.
     function showOrHide() {
         if (visible) {
-            nameField.text = Services.accounts.length > 0 ? Services.accounts[0] : ""
+            nameField.text = ""
             nameField.forceActiveFocus()
         } else {
-            prompt.parent.forceActiveFocus()
+            nameField.focus = false
         }
     }
     onVisibleChanged: showOrHide()

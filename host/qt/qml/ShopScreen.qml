@@ -16,7 +16,6 @@ ScreenFrame {
             anchors.fill: parent
             container: shop.node.child("shopGrid")
             path: "ShopGUI/shopGrid"
-            columns: 5
         }
     }
 
@@ -27,8 +26,6 @@ ScreenFrame {
             anchors.fill: parent
             container: shop.node.child("backpack")
             path: "ShopGUI/backpack"
-            columns: 7
-            spacing: 12
         }
     }
 }

@@ -3,15 +3,33 @@ import Brackwyn
 
 // The slots of a game container (a backpack or the shop) in rows that
 // scroll when they do not fit. Slot items are named "<path>/<index>" for tests.
+// A long grid is built a few rows per frame, the rows in view first, so a
+// screen's first opening starts its slide at once instead of freezing.
 Flickable {
     id: grid
     property var container: null
     property string path: ""
-    property int columns: 5
-    property real spacing: 14
+    property real spacing: Theme.slotSpacing
     // The game adds slots one at a time; the grid follows once they are all in.
     property var nodes: []
-    function reload() { nodes = container ? container.childNodes : [] }
+    function reload() {
+        nodes = container ? container.childNodes : []
+        if (slotModel.count > nodes.length) slotModel.remove(nodes.length, slotModel.count - nodes.length)
+        grow()
+    }
+    // Rows of delegates, not a count: a changed count would rebuild every delegate it already has.
+    readonly property int rowsPerStep: 4
+    function grow() {
+        const wanted = Math.min(nodes.length, slotModel.count + columns * rowsPerStep)
+        while (slotModel.count < wanted) slotModel.append({})
+    }
+    ListModel { id: slotModel }
+    Timer {
+        interval: 16
+        repeat: true
+        running: slotModel.count < grid.nodes.length
+        onTriggered: grid.grow()
+    }
     onContainerChanged: reload()
     Component.onCompleted: reload()
     Connections {
@@ -19,7 +37,8 @@ Flickable {
         function onChildrenChanged() { Qt.callLater(grid.reload) }
     }
     readonly property real barRoom: 18
-    readonly property real cell: (width - barRoom - (columns - 1) * spacing) / columns
+    readonly property real cell: Theme.slotSize
+    readonly property int columns: Math.max(1, Math.floor((width - barRoom + spacing) / (cell + spacing)))
     clip: true
     contentWidth: width
     contentHeight: slots.height
@@ -28,11 +47,12 @@ Flickable {
 
     Grid {
         id: slots
+        x: Math.max(0, (grid.width - grid.barRoom - width) / 2)
         columns: grid.columns
         spacing: grid.spacing
         Repeater {
-            // A count, not the list: slots that stay keep their delegates when the game rebuilds them.
-            model: grid.nodes.length
+            // Slots that stay keep their delegates when the game rebuilds them.
+            model: slotModel
             ItemSlotView {
                 objectName: grid.path + "/" + index
                 node: grid.nodes[index]

@@ -28,4 +28,7 @@ QtObject {
     readonly property int large: Math.round(52 * textScale)
     readonly property int title: Math.round(72 * textScale)
     readonly property int radius: 22
+    // Every grid of item slots uses one slot size, so an item looks the same on every screen.
+    readonly property int slotSize: 156
+    readonly property int slotSpacing: 14
 }
