@@ -101,7 +101,7 @@ Item {
             font.pixelSize: Theme.large
             font.bold: true
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.small
+            minimumPixelSize: 28
             elide: Text.ElideRight
             style: Text.Raised
             styleColor: "#80000000"
