@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Window
 
 // The floor for idle CPU: the game's window size and full-window background,
-// with one label ticking four times a second as the energy clock does.
+// with one label ticking four times a second as the energy clock does, and,
+// given a music file, that music playing.
 Window {
     width: 540
     height: 1080
@@ -30,5 +31,10 @@ Window {
         repeat: true
         running: true
         onTriggered: label.ticks++
+    }
+
+    Loader {
+        active: musicFile.toString() !== ""
+        source: "FloorMusic.qml"
     }
 }

@@ -3,9 +3,10 @@
 
   start-up     first frame of the game beside a minimal Qt Quick window, paired runs, pinned to one core
   idle         CPU on three screens while energy refills, side by side with a bare window that has the
-               same full-window background and ticks one label four times a second; and truly idle
-               (energy full, sound off)
-  autoplay     CPU of the scripted player (auto-fights, shop, equipment, blacksmith, ruins)
+               same full-window background and ticks one label four times a second, without and with the
+               game's music playing; and truly idle (energy full, sound off)
+  autoplay     CPU of the scripted player (auto-fights, shop, equipment, blacksmith, ruins) and its disk
+               syncs per second (with strace)
   tour         peak memory after every screen, popup, the auto-fight overlay and the mini-game, and each
                tap's time to the first frame that moves
   music        whether the game's music really played (fails when a sound server is running and it did not)
@@ -38,12 +39,15 @@ SETTLE_SECONDS = 5
 AUTOPLAY_SECONDS = 60
 MEMORY_SAMPLE_SECONDS = 30
 MEMORY_WARM_UP_SECONDS = 60
+FSYNC_SAMPLE_SECONDS = 30
+SYNC_INTERVAL_GOAL_SECONDS = 2.0
 IDLE_SCREENS = ["start", "monsters", "settings"]
 FIRST_FRAME_LINE = "first frame"
 TAP_LINE = re.compile(r"tap to first movement, (.+): ([0-9.]+) ms")
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 HERE = os.path.dirname(os.path.abspath(__file__))
 BACKGROUND = os.path.join(HERE, "..", "content", "pictures", "backgrounds", "start.svg")
+MUSIC = os.path.join(HERE, "..", "content", "music", "track_01.ogg")
 
 
 def opengl_is_software_only():
@@ -191,32 +195,42 @@ def audio_server_running():
 
 
 def idle(build, display, seconds, cpus):
-    """Three screens while energy refills, sound on, beside the idle floor; all at once, so all see the same load."""
+    """Three screens while energy refills, sound on, and the start screen with sound off, beside the idle floor
+    without and (where a sound server runs) with the game's music; all at once, so all see the same load."""
     audio_expected = audio_server_running()
+    floors = {"floor": [BACKGROUND]}
+    if audio_expected:
+        floors["floor with music"] = [BACKGROUND, MUSIC]
+    games = {f"{screen}, sound on": (screen, []) for screen in IDLE_SCREENS}
+    games["start, sound off"] = ("start", ["--sound-off"])
     with contextlib.ExitStack() as stack:
         processes, logs = {}, {}
-        processes["floor"] = subprocess.Popen(pinned(floor_command(build, "--idle", BACKGROUND), cpus),
-                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                              env=display.floor_env)
-        for screen in IDLE_SCREENS:
+        for name, files in floors.items():
+            processes[name] = subprocess.Popen(pinned(floor_command(build, "--idle", *files), cpus),
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                               env=display.floor_env)
+        for name, (screen, player_options) in games.items():
             data_dir = stack.enter_context(tempfile.TemporaryDirectory())
-            idle_player(build, data_dir)
-            logs[screen] = os.path.join(data_dir, "stderr.log")
-            with open(logs[screen], "w") as log:
-                processes[screen] = subprocess.Popen(
+            idle_player(build, data_dir, *player_options)
+            logs[name] = os.path.join(data_dir, "stderr.log")
+            with open(logs[name], "w") as log:
+                processes[name] = subprocess.Popen(
                     pinned(game_command(build, data_dir, "--screen", screen), cpus),
                     stdout=subprocess.DEVNULL, stderr=log, env=display.env)
         time.sleep(SETTLE_SECONDS)
         used = cpu_per_wall(processes, seconds)
-        music = music_check(processes["start"].pid, logs["start"], audio_expected)
+        music = music_check(processes["start, sound on"].pid, logs["start, sound on"], audio_expected)
         for process in processes.values():
             stop(process)
-    floor = used["floor"]
-    print(f"idle while energy refills, sound on, over {seconds:.0f} s, side by side:")
-    print(f"  floor (background + label 4x/s)  {floor:.4f} core")
-    for screen in IDLE_SCREENS:
-        print(f"  game on {screen:<10}              {used[screen]:.4f} core, "
-              f"ratio {used[screen] / floor:.2f} (goal <= {IDLE_GOAL_RATIO})")
+    print(f"idle while energy refills over {seconds:.0f} s, side by side:")
+    for name in floors:
+        print(f"  {name:<28} {used[name]:.4f} core")
+    for name in games:
+        # With sound on, the fair floor is the one playing the same music.
+        floor = "floor with music" if name.endswith("on") and audio_expected else "floor"
+        print(f"  game on {name:<20} {used[name]:.4f} core, ratio {used[name] / used['floor']:.2f} to the floor"
+              + (f", {used[name] / used[floor]:.2f} to the floor with music" if floor != "floor" else "")
+              + f" (goal <= {IDLE_GOAL_RATIO})")
     print(f"music: {music}")
 
 
@@ -237,16 +251,36 @@ def autoplay(build, display, seconds, cpus, minutes):
         process = subprocess.Popen(pinned(game_command(build, data_dir, "--autoplay", "1"), cpus),
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=display.env)
         time.sleep(SETTLE_SECONDS)
+        syncs = disk_syncs(process.pid, FSYNC_SAMPLE_SECONDS)
         used = cpu_per_wall({"game": process}, seconds)["game"]
         print(f"autoplay (auto-fights, shop, equipment, blacksmith, ruins) over {seconds:.0f} s: {used:.3f} core "
               f"(auto-fight goal <= {AUTOPLAY_GOAL_CPU})")
+        print(f"autoplay disk syncs: {syncs}")
         if minutes > 0:
             memory_growth(process, minutes)
         stop(process)
 
 
+def disk_syncs(pid, seconds):
+    """fsync and fdatasync calls per second of every thread, counted apart from the CPU figure (tracing costs)."""
+    if shutil.which("strace") is None:
+        return "not counted (strace is not installed)"
+    tracer = subprocess.Popen(["strace", "-f", "-c", "-e", "trace=fsync,fdatasync", "-p", str(pid)],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    time.sleep(seconds)
+    tracer.send_signal(signal.SIGINT)
+    _, summary = tracer.communicate()
+    # strace -c rows: % time, seconds, usecs/call, calls, [errors,] syscall
+    calls = {row.split()[-1]: int(row.split()[3]) for row in summary.splitlines()
+             if row.split()[-1:] in (["fsync"], ["fdatasync"])}
+    each = ", ".join(f"{name} {count / seconds:.2f}" for name, count in sorted(calls.items())) or "none"
+    return (f"{sum(calls.values()) / seconds:.2f} per second over {seconds:.0f} s ({each}; "
+            f"goal in auto-fight <= {1 / SYNC_INTERVAL_GOAL_SECONDS:.1f}, one every {SYNC_INTERVAL_GOAL_SECONDS:.0f} s; "
+            f"the item files' syncs when the player buys, equips or upgrades come on top)")
+
+
 def memory_growth(process, minutes):
-    time.sleep(max(0, MEMORY_WARM_UP_SECONDS - AUTOPLAY_SECONDS - SETTLE_SECONDS))
+    time.sleep(max(0, MEMORY_WARM_UP_SECONDS - AUTOPLAY_SECONDS - FSYNC_SAMPLE_SECONDS - SETTLE_SECONDS))
     samples = []
     end = time.monotonic() + minutes * 60
     while time.monotonic() < end:

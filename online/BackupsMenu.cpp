@@ -38,7 +38,7 @@ void BackupsMenu::AskToRestore(std::size_t row) {
 void BackupsMenu::Restore(int slot) {
     messages_.HideDialogPopup();
     const LocalBackups::Change change = backups_.Restore(slot);
-    if (change.outcome == LocalBackups::Outcome::Done) afterRestore_();
+    if (change.Touched()) afterRestore_();
     OnShown();
     messages_.ShowInfoPopup(DescribeChange(phrases_, change, "BACKUP_RESTORED"));
 }

@@ -33,6 +33,8 @@ public:
         Outcome outcome = Outcome::Done;
         ArchiveProblem problem = ArchiveProblem::None;
         std::string detail;
+        // Whether the save may have changed under the running game, which then takes it up again.
+        bool Touched() const { return outcome == Outcome::Done || outcome == Outcome::NotStored; }
     };
 
     LocalBackups(LocalSave& save, DataFiles& files, Clock& clock);

@@ -1,13 +1,11 @@
 #include "online/LocalSave.h"
 
-#include <algorithm>
-
 #include "core/EncryptorDecryptor.h"
 #include "items/Items.h"
 #include "platform/PhraseTable.h"
 
-LocalSave::LocalSave(PreferenceStore& store, DataFiles& files, std::vector<std::string> languages)
-    : store_(store), files_(files), prefs_(store), languages_(std::move(languages)) {}
+LocalSave::LocalSave(PreferenceStore& store, DataFiles& files, SaveJournal& journal, std::vector<std::string> languages)
+    : store_(store), files_(files), journal_(journal), prefs_(store), languages_(std::move(languages)) {}
 
 SaveArchive LocalSave::Capture(const std::string& savedAt, const std::string& reason) {
     SaveArchive archive;
@@ -46,35 +44,24 @@ std::vector<ItemRef> LocalSave::CaptureList(const char* file) {
 }
 
 bool LocalSave::Apply(const SaveArchive& archive) {
-    Reached(Step::Starting);
-    if (!files_.Write(kJournalFile, WriteArchive(archive))) return false;
-    Reached(Step::Journalled);
-    return Replace(archive);
-}
-
-bool LocalSave::Replace(const SaveArchive& archive) {
-    if (!files_.Write(Items::kBackpackFile, EncryptorDecryptor::Encrypt(InventoryToJson(archive.backpack)))) {
-        return false;
+    {
+        const SaveUnit unit(journal_);
+        WriteValues(archive);
+        if (placeLists_) {
+            placeLists_(archive);
+        } else {
+            journal_.StageFile(Items::kBackpackFile, EncryptorDecryptor::Encrypt(InventoryToJson(archive.backpack)));
+            journal_.StageFile(Items::kEquippedFile, EncryptorDecryptor::Encrypt(InventoryToJson(archive.equipped)));
+        }
     }
-    Reached(Step::BackpackWritten);
-    if (!files_.Write(Items::kEquippedFile, EncryptorDecryptor::Encrypt(InventoryToJson(archive.equipped)))) {
-        return false;
-    }
-    Reached(Step::EquippedWritten);
-    WriteValues(archive);
-    // The store's setters report nothing: what reads back tells whether the commit held.
-    if (!ValuesHeld(archive)) return false;
-    Reached(Step::ValuesWritten);
-    // The journal goes only once the new values survive a power loss too.
-    store_.Sync();
-    if (store_.Problem() != SaveProblem::None) return false;
-    return files_.Delete(kJournalFile);
+    return journal_.LastUnitApplied() && journal_.Problem() == SaveProblem::None;
 }
 
 void LocalSave::WriteValues(const SaveArchive& archive) {
-    // One commit: the store holds either every old value or every new one.
-    const PreferenceBatch batch(store_);
+    // The journal tells a committed unit from an uncommitted one by this number: it must survive the wipe.
+    const std::int32_t unit = prefs_.ReadPlainInt(SaveJournal::kUnitKey, 0);
     store_.DeleteAll();
+    prefs_.WritePlainInt(SaveJournal::kUnitKey, unit);
     for (const StoredValueRule& rule : StoredValueRules()) {
         const SaveArchive::Value* value = archive.Find(rule.name);
         if (value == nullptr) continue;
@@ -89,33 +76,4 @@ void LocalSave::WriteValues(const SaveArchive& archive) {
     if (const SaveArchive::Value* language = archive.Find(SaveArchive::kLanguageName)) {
         store_.SetString(PhraseTable::kLanguageKey, std::get<std::string>(*language));
     }
-}
-
-bool LocalSave::ValuesHeld(const SaveArchive& archive) {
-    // What the store should read back: the archive's values, a plain setting it lacks at its default.
-    std::vector<SaveArchive::NamedValue> expected;
-    for (const StoredValueRule& rule : StoredValueRules()) {
-        const SaveArchive::Value* value = archive.Find(rule.name);
-        if (value != nullptr) expected.push_back({rule.name, *value});
-        else if (rule.kind == StoredKind::Plain) expected.push_back({rule.name, std::int64_t{rule.plainDefault}});
-    }
-    if (const SaveArchive::Value* language = archive.Find(SaveArchive::kLanguageName)) {
-        expected.push_back({SaveArchive::kLanguageName, *language});
-    }
-    SaveArchive stored;
-    CaptureValues(stored);
-    return std::equal(expected.begin(), expected.end(), stored.values.begin(), stored.values.end(),
-                      [](const auto& a, const auto& b) { return a.name == b.name && a.value == b.value; });
-}
-
-bool LocalSave::FinishPendingApply() {
-    if (!files_.Exists(kJournalFile)) return false;
-    auto text = files_.Read(kJournalFile);
-    ArchiveRead read = text ? ReadArchive(*text, languages_) : ArchiveRead{{}, ArchiveProblem::Unreadable, {}};
-    // Journals are written whole before anything changes; one that does not check out cannot be finished.
-    if (!read.ok()) {
-        files_.Delete(kJournalFile);
-        return false;
-    }
-    return Replace(read.archive);
 }

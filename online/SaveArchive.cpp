@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "core/ExperienceController.h"
 #include "core/StatsController.h"
@@ -59,17 +60,22 @@ const StoredValueRule* RuleOf(const std::string& name) {
 
 bool IsDay(const LocalDateTime& time) { return time.hour == 0 && time.minute == 0 && time.second == 0; }
 
+// A whole number that fits the game's 64-bit values.
+std::optional<std::int64_t> WholeNumber(const Json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(kInt64Max)) {
+        return std::nullopt;
+    }
+    return value.get<std::int64_t>();
+}
+
 bool FitsRule(const StoredValueRule& rule, const Json& value) {
     switch (rule.kind) {
     case StoredKind::Int32:
     case StoredKind::Int64:
     case StoredKind::Plain: {
-        if (!value.is_number_integer()) return false;
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(kInt64Max)) {
-            return false;
-        }
-        const auto number = value.get<std::int64_t>();
-        return number >= rule.min && number <= rule.max;
+        const auto number = WholeNumber(value);
+        return number && *number >= rule.min && *number <= rule.max;
     }
     case StoredKind::Text:
         return value.is_string() && static_cast<std::int64_t>(value.get_ref<const std::string&>().size()) <= rule.max;
@@ -213,8 +219,10 @@ ArchiveRead ReadArchive(std::string_view text, const std::vector<std::string>& l
     const Json& body = (*root)[kBodyMember];
     auto savedAt = StringMember(body, "savedAt");
     auto reason = StringMember(body, "reason");
-    auto number = body.find("number");
-    if (!savedAt || !ParseDateTime(*savedAt) || !reason || number == body.end() || !number->is_number_integer() ||
+    auto found = body.find("number");
+    const auto number = found == body.end() ? std::nullopt : WholeNumber(*found);
+    // The next backup counts on from the newest, so the count must leave room for one more.
+    if (!savedAt || !ParseDateTime(*savedAt) || !reason || !number || *number < 0 || *number == kInt64Max ||
         !body.contains("values")) {
         return Refuse(ArchiveProblem::Damaged);
     }
@@ -222,7 +230,7 @@ ArchiveRead ReadArchive(std::string_view text, const std::vector<std::string>& l
     if (!read.ok()) return read;
     read.archive.savedAt = *savedAt;
     read.archive.reason = *reason;
-    read.archive.number = number->get<std::int64_t>();
+    read.archive.number = *number;
     for (auto [member, list] : {std::pair{"backpack", &read.archive.backpack}, std::pair{"equipped", &read.archive.equipped}}) {
         auto parsed = body.contains(member) ? ItemsFromJson(body[member]) : std::nullopt;
         if (!parsed) return Refuse(ArchiveProblem::BadItems, member);

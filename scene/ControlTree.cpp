@@ -70,6 +70,8 @@ void ControlTree::BuildScreens(Scheduler& scheduler) {
     fight.Make<Picture>("resultBackground");
     fight.Make<RichLabel>("summaryText");
     fight.Make<Button>("autoBtn");
+    // The opponent's portrait, beside its bar in the replay.
+    fight.Make<Picture>("monsterPicture");
     Panel& playback = fight.Make<Panel>("playback");
     for (const char* side : {"player", "monster"}) {
         const std::string name(side);
@@ -79,7 +81,6 @@ void ControlTree::BuildScreens(Scheduler& scheduler) {
         playback.Make<Label>(name + "Hit");
     }
     playback.Make<Slider>("progress");
-    playback.Make<Picture>("monsterPicture");
     playback.Make<Button>("skipBtn");
 
     Control& quests = At("QuestsGUI");

@@ -1,5 +1,6 @@
 #include "scene/SavesScene.h"
 
+#include "core/EncryptorDecryptor.h"
 #include "platform/PhraseFormat.h"
 #include "scene/Scene.h"
 
@@ -17,7 +18,7 @@ BackupsMenu::Scene BackupsControls(const ControlTree& controls) {
 }
 
 SavesScene::SavesScene(Scene& scene)
-    : localSave(scene.host.store, scene.host.files, scene.phrases.LanguageNames()),
+    : localSave(scene.host.store, scene.host.files, scene.saveJournal, scene.phrases.LanguageNames()),
       backups(localSave, scene.host.files, scene.host.clock),
       transfer(localSave, backups, scene.host.clock),
       backupsMenu(BackupsControls(scene.controls), backups, scene.menuController, scene.phrases,
@@ -31,13 +32,13 @@ SavesScene::SavesScene(Scene& scene)
     scene.phrases.OnLanguageChanged([this] { ShowAccount(); });
     scene.gameManager.BeforeReset([this] { return backups.Take(LocalBackups::kBeforeReset); });
     scene.online->cloudSave.BeforeRestore([this] { return backups.Take(LocalBackups::kBeforeCloudRestore); });
+    localSave.PlaceListsWith([&scene](const SaveArchive& archive) {
+        scene.items.LoadInventoryFromString(EncryptorDecryptor::Encrypt(InventoryToJson(archive.backpack)));
+        scene.items.LoadEquippedInventoryFromString(EncryptorDecryptor::Encrypt(InventoryToJson(archive.equipped)));
+    });
 }
 
 SavesScene::~SavesScene() { scene_.host.scheduler.Cancel(dailyCheck_); }
-
-void SavesScene::FinishPending() {
-    if (localSave.FinishPendingApply()) TakeUpLanguage();
-}
 
 // A save without a language keeps the one in use, as after a reset.
 void SavesScene::TakeUpLanguage() {
@@ -53,14 +54,12 @@ void SavesScene::Start() {
 
 std::string SavesScene::Import(const std::string& text) {
     const LocalBackups::Change change = transfer.Import(text);
-    if (change.outcome == LocalBackups::Outcome::Done) TakeUpNewSave();
+    if (change.Touched()) TakeUpNewSave();
     return DescribeChange(scene_.phrases, change, "SAVE_IMPORTED");
 }
 
 void SavesScene::TakeUpNewSave() {
     Scene& s = scene_;
-    s.items.LoadInventory();
-    s.items.LoadEquippedInventory();
     TakeUpLanguage();
     s.settingsController.InitSound();
     s.statsController.Start();

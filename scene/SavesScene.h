@@ -15,8 +15,6 @@ struct SavesScene {
 
     explicit SavesScene(Scene& scene);
     ~SavesScene();
-    // Before anything else loads: finishes a change an earlier run left half done.
-    void FinishPending();
     // After the game started: the day's backup and its hourly check.
     void Start();
     // Import of an exported text, with the message for the player.

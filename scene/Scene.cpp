@@ -9,7 +9,8 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
       tween(host.scheduler),
       phrases(host.store, content.languages, content.defaultLanguage),
       statsController(host.store, host.analytics, host.services, phrases, content.ids),
-      experienceController(statsController, host.analytics, host.sounds),
+      heldSounds(host.sounds),
+      experienceController(statsController, host.analytics, heldSounds),
       saveJournal(host.store, host.files),
       items(content.items, statsController, host.files, saveJournal, host.random),
       itemTiers(content.items),
@@ -32,6 +33,7 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
                           &controls.As<TextInput>("SettingsGUI/healInput")});
     experienceController.Wire(gameManager);
     menuController.SetToasts(toasts);
+    heldSounds.Wire(menuController.Presentation());
     CreateCurrentMenuControllers();
     menuController.OnShown(controls.At("SettingsGUI"), [this] { settingsMenu.OnShown(); });
     menuController.OnShown(controls.At("InfoGUI"), [this] { infoController.OnShown(); });
@@ -163,7 +165,6 @@ void Scene::BindVolumeSlider(const std::string& path, std::int32_t (SettingsCont
 void Scene::Start() {
     // What a save unit cut short left, and a replaced save left half done, are settled before anything reads the save.
     saveJournal.Recover();
-    saves->FinishPending();
     // A first start writes many defaults; one commit keeps the first frame near.
     const PreferenceBatch batch(host.store);
     statsController.Start();

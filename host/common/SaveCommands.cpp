@@ -24,6 +24,7 @@ struct SaveTools {
     std::unique_ptr<DataDirLock> lock;
     std::unique_ptr<SqlitePreferenceStore> store;
     std::unique_ptr<AtomicDataFiles> files;
+    std::unique_ptr<SaveJournal> journal;
     std::optional<PhraseTable> phrases;
     LocalClock clock;
     std::unique_ptr<LocalSave> save;
@@ -54,12 +55,12 @@ bool OpenTools(const SaveCommandFolders& folders, SaveTools& tools, std::ostream
     }
     tools.files = std::make_unique<AtomicDataFiles>(folders.dataDir);
     tools.phrases.emplace(*tools.store, content.content->languages, content.content->defaultLanguage);
-    tools.save = std::make_unique<LocalSave>(*tools.store, *tools.files, tools.phrases->LanguageNames());
+    tools.journal = std::make_unique<SaveJournal>(*tools.store, *tools.files);
+    tools.save = std::make_unique<LocalSave>(*tools.store, *tools.files, *tools.journal, tools.phrases->LanguageNames());
     tools.backups = std::make_unique<LocalBackups>(*tools.save, *tools.files, tools.clock);
     tools.transfer = std::make_unique<SaveTransfer>(*tools.save, *tools.backups, tools.clock);
     // A change a killed run left half done is finished before the save is read or replaced.
-    SaveJournal(*tools.store, *tools.files).Recover();
-    tools.save->FinishPendingApply();
+    tools.journal->Recover();
     return true;
 }
 

@@ -24,7 +24,8 @@ QtMusicPlayer::QtMusicPlayer(QString musicDir, OutputOpener openOutput)
 QtMusicPlayer::~QtMusicPlayer() = default;
 
 void QtMusicPlayer::OpenOutput() {
-    if (outputOpened_) return;
+    openAsked_ = true;
+    if (outputOpened_ || Muted()) return;
     outputOpened_ = true;
     output_ = openOutput_({[this] { starting_ = false; }, [this] { Failed(); }});
     if (!output_) {
@@ -62,6 +63,11 @@ bool QtMusicPlayer::IsPlaying() const {
 void QtMusicPlayer::SetMasterVolume(float volume) {
     const bool wasMuted = Muted();
     volume_ = volume;
+    // Opening sets the volume and starts the track itself.
+    if (openAsked_ && !outputOpened_ && !Muted()) {
+        OpenOutput();
+        return;
+    }
     if (!output_) return;
     output_->SetVolume(volume);
     if (Muted() && !wasMuted && (starting_ || output_->IsPlaying())) {

@@ -6,7 +6,9 @@
 // so the host opens it once the window is up; until then the requested track
 // counts as playing. With the master volume at 0 the track pauses instead of
 // being decoded for nobody, and still counts as playing, so the playlist keeps
-// its place; sound on again goes on from there.
+// its place; sound on again goes on from there. While the sound is off the
+// output is not opened at all: a client of the sound server wakes up for the
+// server's events even when it plays nothing. It opens when the sound is on.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -38,6 +40,8 @@ private:
     OutputOpener openOutput_;
     std::unique_ptr<MusicOutput> output_;
     bool outputOpened_ = false;
+    // The host has asked for the output; it opens once the sound is on.
+    bool openAsked_ = false;
     QString track_;
     float volume_ = 1.0f;
     // Asked to play and not yet playing (the output is not open yet, or the music is muted).

@@ -16,7 +16,8 @@ QtSoundEffects::QtSoundEffects(QString soundsDir, OutputOpener openOutput)
 QtSoundEffects::~QtSoundEffects() = default;
 
 void QtSoundEffects::OpenOutput() {
-    if (outputOpened_) return;
+    openAsked_ = true;
+    if (outputOpened_ || volume_ <= 0.0f) return;
     outputOpened_ = true;
     QStringList files;
     for (std::string_view name : kSoundEffectNames) {
@@ -32,5 +33,6 @@ void QtSoundEffects::Play(SoundEffect effect) {
 
 void QtSoundEffects::SetVolume(float volume) {
     volume_ = volume;
+    if (openAsked_ && !outputOpened_) OpenOutput();
     if (output_) output_->SetVolume(volume);
 }

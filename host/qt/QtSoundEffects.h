@@ -1,7 +1,8 @@
 #pragma once
 // The game's sound effects player. Its output opens with the music module,
 // after the first frame; an effect asked for before that, or on a machine
-// with no audio device, is not heard, and that is all.
+// with no audio device, is not heard, and that is all. While the sound is off
+// it does not open, so the game keeps no link to the sound server.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@ private:
     OutputOpener openOutput_;
     std::unique_ptr<EffectsOutput> output_;
     bool outputOpened_ = false;
+    // The host has asked for the output; it opens once the effects are audible.
+    bool openAsked_ = false;
     float volume_ = 1.0f;
 };
 

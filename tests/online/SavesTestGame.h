@@ -2,6 +2,7 @@
 // A played game for the tests of backups, export and import, with what the
 // tests compare: every stored value by its name and both item lists.
 #include <functional>
+#include <set>
 
 #include "core/EncryptorDecryptor.h"
 #include "items/Items.h"
@@ -26,6 +27,15 @@ struct SaveSnapshot {
 inline SaveSnapshot SnapshotOf(LocalSave& save) {
     SaveArchive archive = save.Capture("2026-03-14 12:00:00", "test");
     return {archive.values, InventoryToJson(archive.backpack), InventoryToJson(archive.equipped)};
+}
+
+// What tells two saves apart, and nothing a start itself writes (energy, time stamps).
+inline SaveSnapshot Essentials(SaveSnapshot snapshot) {
+    static const std::set<std::string> kCompared = {"Level", "Experience", "Gold", "StatsFights", "StatsRuins",
+                                                    "CurrentTaskMonster", "CurrentTaskKills", "GlobalSound",
+                                                    "GlobalHealType", "GlobalAutoHeal", SaveArchive::kLanguageName};
+    std::erase_if(snapshot.values, [](const auto& named) { return !kCompared.contains(named.name); });
+    return snapshot;
 }
 
 inline std::string ValueText(const SaveArchive::Value& value) {

@@ -1,126 +1,87 @@
-// Kills at fixed points of an import and of a backup restore: a child process
-// runs the change and ends at the point; the next start must show all of the
-// old save or all of the new one, never a mix.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <set>
+// A kill at every durable step of an import and of a backup restore: after
+// the next start the save is all of the old one or all of the new one, never
+// a mix, and no journal is left behind.
+#include <tuple>
 
 #include "SavesTestGame.h"
-#include "TemporaryFolder.h"
+#include "support/FreezingStorage.h"
 
 namespace {
 enum class Change { Import, BackupRestore };
 
-struct CrashPoint {
+struct CrashCase {
     const char* name;
     Change change;
-    LocalSave::Step step;
-    bool newSaveExpected;
 };
 
-void PrintTo(const CrashPoint& point, std::ostream* out) { *out << point.name; }
+void PrintTo(const CrashCase& c, std::ostream* out) { *out << c.name; }
 
-// What tells the two saves apart, and nothing a start itself writes (energy, time stamps).
-SaveSnapshot Essentials(SaveSnapshot snapshot) {
-    static const std::set<std::string> kCompared = {"Level", "Experience", "Gold", "StatsFights", "StatsRuins",
-                                                    "CurrentTaskMonster", "CurrentTaskKills", "GlobalSound",
-                                                    "GlobalHealType", "GlobalAutoHeal", SaveArchive::kLanguageName};
-    std::erase_if(snapshot.values, [](const auto& named) { return !kCompared.contains(named.name); });
-    return snapshot;
-}
+// More durable steps than either change takes, so that every step is a crash point of the table.
+constexpr int kCrashPoints = 16;
 
-class SaveCrashTest : public ::testing::TestWithParam<CrashPoint> {
+class SaveKilledMidChange : public SavesTestGame, public ::testing::WithParamInterface<std::tuple<CrashCase, int>> {
 protected:
-    HeadlessOptions Options() {
-        HeadlessOptions options;
-        options.dataDir = folder.Path().string();
-        return options;
+    void SetUp() override {
+        host.storeFront = &store_;
+        host.filesFront = &files_;
+        SavesTestGame::SetUp();
+        Play(40, 123456, "Russian");
+        newSave_ = Essentials(Snapshot());
+        exported_ = saves().transfer.ExportText();
+        ASSERT_TRUE(saves().backups.Take(LocalBackups::kDaily));
+        slot_ = saves().backups.List().front().slot;
+
+        stats().SetLevel(3);
+        stats().SetGold(50);
+        phrases().SetLanguage("Spanish");
+        host.scene().settingsController.ToggleSound(true);
+        items().SellItem(0);
+        items().BuyItem(1);
+        oldSave_ = Essentials(Snapshot());
     }
-    // Runs the change in a child process that dies at the crash point.
-    void CutShort(const std::string& exported, int backupSlot) {
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            HeadlessHost host(Options());
-            if (!host.Boot(TestContent())) _exit(2);
-            host.StartGame();
-            SavesScene& saves = *host.scene().saves;
-            saves.localSave.OnStep([](LocalSave::Step step) {
-                if (step == GetParam().step) _exit(0);
-            });
-            if (GetParam().change == Change::Import) saves.Import(exported);
-            else saves.backups.Restore(backupSlot);
-            _exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), 0) << "the child never reached the crash point";
+    // The change with the disk frozen after that many durable steps; the steps it took.
+    std::int64_t Run(std::int64_t crashAfter) {
+        const std::int64_t start = disk_.Steps();
+        disk_.CrashAfter(crashAfter);
+        if (std::get<0>(GetParam()).change == Change::Import) saves().Import(exported_);
+        else saves().backups.Restore(slot_);
+        const std::int64_t steps = disk_.Steps() - start;
+        disk_.Thaw();
+        return steps;
     }
 
-    TemporaryFolder folder;
+    FreezingDisk disk_;
+    FreezingStore store_{host, disk_};
+    FreezingFiles files_{host, disk_};
+    SaveSnapshot newSave_;
+    SaveSnapshot oldSave_;
+    std::string exported_;
+    int slot_ = LocalBackups::kNoSlot;
 };
 
-TEST_P(SaveCrashTest, TheNextStartHasAllOfTheOldSaveOrAllOfTheNew) {
-    SaveSnapshot newSave;
-    SaveSnapshot oldSave;
-    std::string exported;
-    int backupSlot = LocalBackups::kNoSlot;
-    {
-        HeadlessHost host(Options());
-        ASSERT_TRUE(host.Boot(TestContent()));
-        host.StartGame();
-        Scene& scene = host.scene();
-        scene.statsController.SetLevel(40);
-        scene.statsController.SetGold(123456);
-        scene.phrases.SetLanguage("Russian");
-        scene.items.BuyItem(0);
-        scene.items.BuyItem(2);
-        scene.items.EquipItem(1);
-        newSave = Essentials(SnapshotOf(scene.saves->localSave));
-        exported = scene.saves->transfer.ExportText();
-        ASSERT_TRUE(scene.saves->backups.Take(LocalBackups::kDaily));
-        backupSlot = scene.saves->backups.List().front().slot;
-
-        scene.statsController.SetLevel(3);
-        scene.statsController.SetGold(50);
-        scene.phrases.SetLanguage("Spanish");
-        scene.settingsController.ToggleSound(false);
-        scene.items.SellItem(0);
-        scene.items.BuyItem(1);
-        oldSave = Essentials(SnapshotOf(scene.saves->localSave));
-        host.Shutdown();
+TEST_P(SaveKilledMidChange, LeavesAllOfTheOldSaveOrAllOfTheNew) {
+    ASSERT_NE(newSave_, oldSave_);
+    const int crashAfter = std::get<1>(GetParam());
+    const std::int64_t steps = Run(crashAfter);
+    host.KillAndRestart();
+    const SaveSnapshot found = Essentials(Snapshot());
+    if (crashAfter >= steps) {
+        EXPECT_EQ(found, newSave_) << "the change run to its end";
+        EXPECT_LT(steps, kCrashPoints);
+    } else {
+        EXPECT_TRUE(found == oldSave_ || found == newSave_) << ::testing::PrintToString(found);
     }
-    ASSERT_NE(newSave, oldSave);
-
-    CutShort(exported, backupSlot);
-
-    HeadlessHost next(Options());
-    ASSERT_TRUE(next.Boot(TestContent()));
-    next.StartGame();
-    const SaveSnapshot found = Essentials(SnapshotOf(next.scene().saves->localSave));
-    EXPECT_EQ(found, GetParam().newSaveExpected ? newSave : oldSave);
     // The game plays on what the files hold.
-    EXPECT_EQ(InventoryToJson(next.scene().items.GetInventory()), found.backpack);
-    EXPECT_EQ(InventoryToJson(next.scene().items.GetEquipped()), found.equipped);
-    EXPECT_FALSE(next.files->Exists(LocalSave::kJournalFile));
+    EXPECT_EQ(InventoryToJson(items().GetInventory()), found.backpack);
+    EXPECT_EQ(InventoryToJson(items().GetEquipped()), found.equipped);
+    EXPECT_FALSE(host.files->Exists(SaveJournal::kJournalFile));
 }
 
-using Step = LocalSave::Step;
-const CrashPoint kCrashPoints[] = {
-    {"ImportBeforeItsJournal", Change::Import, Step::Starting, false},
-    {"ImportAfterItsJournal", Change::Import, Step::Journalled, true},
-    {"ImportBetweenTheItemFiles", Change::Import, Step::BackpackWritten, true},
-    {"ImportBetweenFilesAndValues", Change::Import, Step::EquippedWritten, true},
-    {"ImportBeforeTheJournalIsDropped", Change::Import, Step::ValuesWritten, true},
-    {"RestoreBeforeItsJournal", Change::BackupRestore, Step::Starting, false},
-    {"RestoreAfterItsJournal", Change::BackupRestore, Step::Journalled, true},
-    {"RestoreBetweenTheItemFiles", Change::BackupRestore, Step::BackpackWritten, true},
-    {"RestoreBetweenFilesAndValues", Change::BackupRestore, Step::EquippedWritten, true},
-    {"RestoreBeforeTheJournalIsDropped", Change::BackupRestore, Step::ValuesWritten, true},
-};
+const CrashCase kChanges[] = {{"Import", Change::Import}, {"BackupRestore", Change::BackupRestore}};
 
-INSTANTIATE_TEST_SUITE_P(Kills, SaveCrashTest, ::testing::ValuesIn(kCrashPoints),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kills, SaveKilledMidChange, ::testing::Combine(::testing::ValuesIn(kChanges), ::testing::Range(0, kCrashPoints)),
+    [](const ::testing::TestParamInfo<std::tuple<CrashCase, int>>& info) {
+        return std::string(std::get<0>(info.param).name) + "KilledAfterStep" + std::to_string(std::get<1>(info.param));
+    });
 }

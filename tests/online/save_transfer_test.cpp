@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <set>
 
 #include "SavesTestGame.h"
@@ -98,6 +99,11 @@ const Refusal kRefusals[] = {
     {"NotJson", [](const std::string&) { return std::string("level=99\n"); }, "SAVE_FILE_FOREIGN"},
     {"FutureVersion",
      [](const std::string& t) { return Resealed(t, [](Json& root) { root["version"] = 2; }); }, "SAVE_FILE_NEWER"},
+    {"CountWithNoRoomForTheNextBackup",
+     [](const std::string& t) {
+         return Resealed(t, [](Json& r) { r["body"]["number"] = std::numeric_limits<std::int64_t>::max(); });
+     },
+     "SAVE_FILE_DAMAGED"},
     {"LevelOutOfRange",
      [](const std::string& t) { return Resealed(t, [](Json& r) { r["body"]["values"]["Level"] = 3001; }); },
      "SAVE_FILE_BAD_VALUE"},
@@ -141,7 +147,7 @@ TEST_P(SaveImportRefusalTest, IsRefusedWithNothingChanged) {
 
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(saves().backups.List().size(), backups);
-    EXPECT_FALSE(host.files->Exists(LocalSave::kJournalFile));
+    EXPECT_FALSE(host.files->Exists(SaveJournal::kJournalFile));
     EXPECT_EQ(shown.substr(0, 12), Phrase(GetParam().messageKey).substr(0, 12));
 }
 
@@ -152,6 +158,30 @@ TEST_F(SaveTransferTest, ARefusedValueIsNamedToThePlayer) {
     const std::string text =
         Resealed(saves().transfer.ExportText(), [](Json& r) { r["body"]["values"]["Energy"] = 900; });
     EXPECT_EQ(saves().Import(text), FormatPhrase(Phrase("SAVE_FILE_BAD_VALUE"), {std::string("Energy")}));
+}
+
+TEST_F(SaveTransferTest, AnImportCutShortByAFailedWriteIsFinishedAtTheNextStart) {
+    Play(25, 8000, "Spanish");
+    const SaveSnapshot imported = Essentials(Snapshot());
+    const std::string text = saves().transfer.ExportText();
+    stats().SetLevel(2);
+    items().SellItem(0);
+    // A folder where the backpack file goes: its replacement cannot be renamed into place.
+    const std::filesystem::path backpack = host.DataDir() + "/" + Items::kBackpackFile;
+    std::filesystem::remove(backpack);
+    std::filesystem::create_directories(backpack / "kept");
+
+    EXPECT_EQ(saves().Import(text), Phrase("SAVE_NOT_STORED"));
+    EXPECT_TRUE(host.files->Exists(SaveJournal::kJournalFile));
+    // The values are stored and the lists wait in the journal: the running game already plays the imported save.
+    EXPECT_EQ(stats().GetLevel(), 25);
+    EXPECT_EQ(InventoryToJson(items().GetInventory()), imported.backpack);
+
+    std::filesystem::remove_all(backpack);
+    host.Restart();
+    EXPECT_EQ(Essentials(Snapshot()), imported);
+    EXPECT_EQ(InventoryToJson(items().GetInventory()), imported.backpack);
+    EXPECT_FALSE(host.files->Exists(SaveJournal::kJournalFile));
 }
 
 TEST_F(SaveTransferTest, AnImportKeepsThePreviousGameAsABackup) {

@@ -97,9 +97,8 @@ private slots:
         QVERIFY(Find("FightGUI/playback/monsterBar")->width() > 0);
         Shoot("fight_replay");
         QTRY_VERIFY_WITH_TIMEOUT(!scene.combat->playback.IsPlaying(), kSettleTimeoutMs);
-        QVERIFY(window_->Settle());
+        QTRY_COMPARE_WITH_TIMEOUT(Find("FightGUI/playback/monsterBar")->width(), 0.0, kSettleTimeoutMs);
         QVERIFY(IsOpen("FightGUI"));
-        QCOMPARE(Find("FightGUI/playback/monsterBar")->width(), 0.0);
         QCOMPARE(TextOf("FightGUI/playback/monsterHealth"),
                  QStringLiteral("0/%1").arg(QString::fromStdString(GameManager::ChangeNumber(first.hp))));
         QCOMPARE(scene.statsController.GetFights(), fightsBefore + 1);

@@ -1,6 +1,7 @@
 // The music player over a scripted output: muting pauses the track instead of
 // decoding it for nobody, the playlist still sees it playing, and sound on
-// again goes on; a missing output counts as playing for a while.
+// again goes on; a game started muted opens no output until sound is on; a
+// missing output counts as playing for a while.
 #include <QTest>
 
 #include "host/qt/QtMusicPlayer.h"
@@ -12,6 +13,7 @@ struct OutputLog {
     bool playing = false;
     int plays = 0;
     int pauses = 0;
+    int opens = 0;
     MusicOutputEvents events;
 };
 
@@ -46,6 +48,7 @@ class MusicPlayerTest : public QObject {
     QtMusicPlayer::OutputOpener Scripted() {
         return [this](const MusicOutputEvents& events) {
             log_.events = events;
+            ++log_.opens;
             return std::make_unique<ScriptedOutput>(log_);
         };
     }
@@ -86,17 +89,18 @@ private slots:
         QCOMPARE(log_.pauses, 1);
     }
 
-    void aGameStartedMutedDecodesNothingUntilSoundIsOn() {
+    void aGameStartedMutedOpensNoOutputUntilSoundIsOn() {
         QtMusicPlayer player("/music", Scripted());
         player.SetMasterVolume(0.0f);
         player.SetTrack("theme");
         player.Play();
         player.OpenOutput();
-        QCOMPARE(log_.volume, 0.0f);
-        QCOMPARE(log_.plays, 0);
+        QCOMPARE(log_.opens, 0);
         QVERIFY(player.IsPlaying());
 
         player.SetMasterVolume(1.0f);
+        QCOMPARE(log_.opens, 1);
+        QCOMPARE(log_.source, QUrl::fromLocalFile("/music/theme.ogg"));
         QCOMPARE(log_.plays, 1);
     }
 

@@ -16,7 +16,7 @@ ScreenFrame {
     readonly property var playback: node.child("playback")
     readonly property var skipNode: playback.child("skipBtn")
     readonly property var progress: playback.child("progress")
-    readonly property var monsterPicture: playback.child("monsterPicture")
+    readonly property var monsterPicture: node.child("monsterPicture")
 
     Rectangle {
         id: banner
@@ -65,8 +65,8 @@ ScreenFrame {
         }
         Image {
             id: portrait
-            objectName: "FightGUI/playback/monsterPicture"
-            visible: source != ""
+            objectName: "FightGUI/monsterPicture"
+            visible: fight.monsterPicture !== null && fight.monsterPicture.sprite !== ""
             source: fight.monsterPicture ? fight.monsterPicture.sprite : ""
             anchors { left: parent.left; bottom: parent.bottom }
             width: 150; height: 150

@@ -26,7 +26,8 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: Game.picture("backgrounds/" + frame.backgroundName)
+        // A hidden screen lets its window-sized picture go (2.3 MB each); the start screen's stays, it is home.
+        source: frame.visible || frame.introInPlace ? Game.picture("backgrounds/" + frame.backgroundName) : ""
         sourceSize: Qt.size(540, 1080)
         fillMode: Image.PreserveAspectCrop
         // Rendering the SVG takes longer than the first frame; it is ready before the slide-in ends. The start
