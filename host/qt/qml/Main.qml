@@ -50,7 +50,8 @@ Window {
         ScreenLoader { screen: "ExitDialog"; source: "ExitDialog.qml"; anchors.fill: parent }
         // Over everything, taking no taps, built when the first one shows.
         ScreenLoader { screen: "Toast"; source: "Toast.qml"; anchors.fill: parent; z: 3 }
-        TermsPopup {}
+        // A returning player has accepted the terms: their texts are laid out only for a first run.
+        ScreenLoader { screen: "TOSPopup"; source: "TermsPopup.qml"; anchors.fill: parent }
         ServicesOverlay {}
 
         // Watches drags without taking them from the controls, for right swipes.
