@@ -34,7 +34,8 @@ Window {
         ScreenLoader { screen: "FightGUI"; source: "FightScreen.qml" }
         ScreenLoader { screen: "QuestsGUI"; source: "QuestsScreen.qml" }
         ScreenLoader { screen: "EQGUI"; source: "EquipmentScreen.qml" }
-        ScreenLoader { screen: "ShopGUI"; source: "ShopScreen.qml" }
+        // The whole catalogue's slots (about 30 MB); the shop builds them a few rows a frame when it opens.
+        ScreenLoader { screen: "ShopGUI"; source: "ShopScreen.qml"; keptWhenHidden: false }
         ScreenLoader { screen: "BlacksmithGUI"; source: "BlacksmithScreen.qml" }
         ScreenLoader { screen: "SettingsGUI"; source: "SettingsScreen.qml" }
         ScreenLoader { screen: "ShamanGUI"; source: "ShamanScreen.qml" }
