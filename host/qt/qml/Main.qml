@@ -34,7 +34,8 @@ Window {
         ScreenLoader { screen: "FightGUI"; source: "FightScreen.qml" }
         ScreenLoader { screen: "QuestsGUI"; source: "QuestsScreen.qml" }
         ScreenLoader { screen: "EQGUI"; source: "EquipmentScreen.qml" }
-        ScreenLoader { screen: "ShopGUI"; source: "ShopScreen.qml" }
+        // The whole catalogue's slots (about 30 MB); the shop builds them a few rows a frame when it opens.
+        ScreenLoader { screen: "ShopGUI"; source: "ShopScreen.qml"; keptWhenHidden: false }
         ScreenLoader { screen: "BlacksmithGUI"; source: "BlacksmithScreen.qml" }
         ScreenLoader { screen: "SettingsGUI"; source: "SettingsScreen.qml" }
         ScreenLoader { screen: "ShamanGUI"; source: "ShamanScreen.qml" }
@@ -50,7 +51,8 @@ Window {
         ScreenLoader { screen: "ExitDialog"; source: "ExitDialog.qml"; anchors.fill: parent }
         // Over everything, taking no taps, built when the first one shows.
         ScreenLoader { screen: "Toast"; source: "Toast.qml"; anchors.fill: parent; z: 3 }
-        TermsPopup {}
+        // A returning player has accepted the terms: their texts are laid out only for a first run.
+        ScreenLoader { screen: "TOSPopup"; source: "TermsPopup.qml"; anchors.fill: parent }
         ServicesOverlay {}
 
         // A drag that starts on a control that moves sideways (a slider) is not a swipe.
