@@ -97,6 +97,7 @@ void FightController::Battle(std::int32_t id) {
     if (found == nullptr) return;
     const Monster& opponent = *found;
     monster = found;
+    s_.monsterPicture.SetSprite(n_.portraits.SpriteOf(id));
     SetOpponent(
         Phrase("VERSUS_LEVEL", {n_.phrases.MonsterName(opponent.name), static_cast<std::int64_t>(opponent.level)}));
     RebindAutoButton(id);

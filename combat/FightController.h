@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/MonsterPortraits.h"
 #include "combat/Monsters.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Control.h"
@@ -66,6 +67,7 @@ public:
         Random& random;
         PreferenceStore& store;
         SoundEffects& sounds;
+        const MonsterPortraits& portraits;
     };
     struct Scene {
         Button& autoBtn;
@@ -73,6 +75,8 @@ public:
         Label& versusText;
         Label& summaryText;
         Picture& resultBackground;
+        // The opponent's portrait, for the fight screen and the auto-fight overlay.
+        Picture& monsterPicture;
     };
 
     struct HitRange {

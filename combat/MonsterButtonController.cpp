@@ -9,7 +9,24 @@ MonsterButtonController::MonsterButtonController(std::string name)
       monsterLevel(Make<Label>("monsterLevel")),
       monsterHp(Make<Label>("monsterHp")),
       monsterAttack(Make<Label>("monsterAttack")),
-      monsterDefence(Make<Label>("monsterDefence")) {}
+      monsterDefence(Make<Label>("monsterDefence")),
+      monsterPicture(Make<Picture>("monsterPicture")),
+      monsterExp(Make<Label>("monsterExp")),
+      monsterGold(Make<Label>("monsterGold")),
+      monsterDanger(Make<Label>("monsterDanger")),
+      dangerIcon(Make<Picture>("dangerIcon")),
+      nearMarker(Make<Panel>("nearMarker")) {}
+
+void MonsterButtonController::SetReward(const std::string& experience, std::int64_t gold) {
+    monsterExp.SetText(experience);
+    monsterGold.SetText(GameManager::ChangeNumber(gold));
+}
+
+void MonsterButtonController::SetDanger(const std::string& word, Rgba colour, const std::string& icon) {
+    monsterDanger.SetText(word);
+    monsterDanger.SetColor(colour);
+    dangerIcon.SetSprite(icon);
+}
 
 void MonsterButtonController::Show(const Monster& monster, const PhraseTable& phrases) {
     auto compact = [&](const char* key, std::int64_t value) {

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "combat/MonsterButtonController.h"
+#include "combat/MonsterPortraits.h"
 #include "combat/Monsters.h"
 #include "core/PlayerMessages.h"
+#include "platform/PhraseTable.h"
 #include "platform/RecyclingList.h"
 
 class FightController;
@@ -30,12 +32,18 @@ public:
         FightController& fightController;
         Monsters& monsters;
         PhraseTable& phrases;
+        const MonsterPortraits& portraits;
     };
 
     MonstersControllerRecycler(const Neighbours& neighbours, RecyclingList& list, RowTemplate monsterRowTemplate);
     ~MonstersControllerRecycler() override;
     // Once, when the screen's component starts.
     void Start();
+    // Each time the screen opens: rows follow the player's current strength, and
+    // the list opens at the monster nearest the player's level.
+    void OnShown();
+    // The first of the catalogue's monsters whose level is closest to the player's.
+    std::int32_t NearestToPlayer();
 
     int ItemCount() const override { return static_cast<int>(monsterList.size()); }
     std::unique_ptr<Control> CreateRow(const std::string& name) override { return monsterRowTemplate_(name); }
@@ -46,7 +54,10 @@ public:
     std::vector<const Monster*> monsterList;
 
 private:
+    void BindCue(MonsterButtonController& row, const Monster& monster, int index);
+
     Neighbours n_;
     RecyclingList& list_;
     RowTemplate monsterRowTemplate_;
+    std::int32_t nearest_ = 0;
 };

@@ -23,6 +23,10 @@ void LocalSave::CaptureValues(SaveArchive& archive) {
             archive.values.push_back({rule.name, std::int64_t{prefs_.ReadPlainInt(rule.name, rule.plainDefault)}});
             continue;
         }
+        if (rule.kind == StoredKind::Own) {
+            archive.values.push_back({rule.name, std::int64_t{store_.GetInt(rule.name, rule.plainDefault)}});
+            continue;
+        }
         // A missing value stays missing; one that does not read back counts as missing, as the game reads it.
         auto text = prefs_.ReadText(rule.name);
         if (!text) continue;
@@ -67,6 +71,8 @@ void LocalSave::WriteValues(const SaveArchive& archive) {
         if (value == nullptr) continue;
         if (rule.kind == StoredKind::Plain) {
             prefs_.WritePlainInt(rule.name, static_cast<std::int32_t>(std::get<std::int64_t>(*value)));
+        } else if (rule.kind == StoredKind::Own) {
+            store_.SetInt(rule.name, static_cast<std::int32_t>(std::get<std::int64_t>(*value)));
         } else if (const auto* number = std::get_if<std::int64_t>(value)) {
             prefs_.WriteInt64(rule.name, *number);
         } else {

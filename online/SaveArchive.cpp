@@ -7,6 +7,8 @@
 #include "core/ExperienceController.h"
 #include "core/StatsController.h"
 #include "items/Items.h"
+#include "ui/DisplaySettings.h"
+#include "ui/SettingsController.h"
 #include "platform/Clock.h"
 #include "platform/Crypto.h"
 #include "platform/Json.h"
@@ -49,6 +51,13 @@ const std::vector<StoredValueRule> kRules = {
     {"GlobalSound", StoredKind::Plain, 0, kFlagMax, 1},
     {"GlobalHealType", StoredKind::Plain, 0, kFlagMax, 0},
     {"GlobalAutoHeal", StoredKind::Plain, 0, StatsController::kAutoHealMax, 40},
+    {SettingsController::kMusicVolumeKey, StoredKind::Own, 0, SettingsController::kFullVolumePercent,
+     SettingsController::kFullVolumePercent},
+    {SettingsController::kEffectsVolumeKey, StoredKind::Own, 0, SettingsController::kFullVolumePercent,
+     SettingsController::kFullVolumePercent},
+    {DisplaySettings::kTextSizeKey, StoredKind::Own, DisplaySettings::kTextSizes.front(), DisplaySettings::kTextSizes.back(),
+     DisplaySettings::kTextSizes.front()},
+    {DisplaySettings::kReduceMotionKey, StoredKind::Own, 0, kFlagMax, 0},
 };
 
 const StoredValueRule* RuleOf(const std::string& name) {
@@ -73,7 +82,8 @@ bool FitsRule(const StoredValueRule& rule, const Json& value) {
     switch (rule.kind) {
     case StoredKind::Int32:
     case StoredKind::Int64:
-    case StoredKind::Plain: {
+    case StoredKind::Plain:
+    case StoredKind::Own: {
         const auto number = WholeNumber(value);
         return number && *number >= rule.min && *number <= rule.max;
     }

@@ -45,13 +45,14 @@ struct ArchiveRead {
 };
 
 // How a stored value is kept and which values it may take.
-enum class StoredKind { Int32, Int64, Text, DateTime, Day, Plain };
+// Plain: a hashed key over an unscrambled number; Own: a setting of ours under its own name, unscrambled.
+enum class StoredKind { Int32, Int64, Text, DateTime, Day, Plain, Own };
 struct StoredValueRule {
     const char* name;
     StoredKind kind;
     std::int64_t min;
     std::int64_t max;
-    std::int32_t plainDefault;  // the reader's default, for plain settings only
+    std::int32_t plainDefault;  // the reader's default, for plain and own settings only
 };
 // Every value of the preference store that belongs to the game.
 const std::vector<StoredValueRule>& StoredValueRules();

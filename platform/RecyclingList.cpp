@@ -9,6 +9,12 @@ void RecyclingList::NotifyDataSetChanged() {
     dataSetChanged_.Invoke();
 }
 
+void RecyclingList::SetFocusIndex(int index) {
+    if (focusIndex_ == index) return;
+    focusIndex_ = index;
+    NotifyChanged();
+}
+
 Control* RecyclingList::AcquireRow(int index) {
     if (adapter_ == nullptr || index < 0 || index >= adapter_->ItemCount()) return nullptr;
     if (auto bound = boundRows_.find(index); bound != boundRows_.end()) return bound->second;

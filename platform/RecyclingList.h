@@ -25,10 +25,14 @@ public:
     // The row currently bound to an entry, if that entry is in view.
     Control* RowFor(int index) const;
     Listeners<>& DataSetChanged() { return dataSetChanged_; }
+    // The entry the list shows when it opens; hosts scroll to it.
+    int FocusIndex() const { return focusIndex_; }
+    void SetFocusIndex(int index);
 
 private:
     RecyclingListAdapter* adapter_ = nullptr;
     std::vector<Control*> freeRows_;
     std::map<int, Control*> boundRows_;
     Listeners<> dataSetChanged_;
+    int focusIndex_ = 0;
 };

@@ -6,7 +6,7 @@ namespace {
 FightController::Scene FightScreen(const ControlTree& controls) {
     return {controls.As<Button>("FightGUI/autoBtn"), controls.As<Label>("FightGUI/battleLog"),
             controls.As<Label>("FightGUI/versusText"), controls.As<Label>("FightGUI/summaryText"),
-            controls.As<Picture>("FightGUI/resultBackground")};
+            controls.As<Picture>("FightGUI/resultBackground"), controls.As<Picture>("FightGUI/monsterPicture")};
 }
 
 BattlePlayback::Scene Playback(const ControlTree& controls) {
@@ -40,11 +40,13 @@ std::unique_ptr<MonsterButtonController> MonsterRow(const std::string& name) {
 }
 
 CombatScene::CombatScene(Scene& scene)
-    : shamanController(scene.statsController, scene.menuController, scene.gameManager, scene.phrases,
+    : portraits(scene.monsters.monsterList),
+      shamanController(scene.statsController, scene.menuController, scene.gameManager, scene.phrases,
                        scene.host.analytics, scene.controls.As<Label>("ShamanGUI/goldBtn/goldText"),
                        scene.controls.As<Label>("ShamanGUI/energyBtn/energyText")),
       fightController({scene.statsController, scene.experienceController, scene.gameManager, scene.monsters,
-                       scene.phrases, scene.host.analytics, scene.host.random, scene.host.store, scene.host.sounds},
+                       scene.phrases, scene.host.analytics, scene.host.random, scene.host.store, scene.host.sounds,
+                       portraits},
                       FightScreen(scene.controls)),
       playback(Playback(scene.controls), scene.menuController, scene.menuController, scene.host.scheduler, scene.phrases,
                scene.host.sounds),
@@ -53,7 +55,7 @@ CombatScene::CombatScene(Scene& scene)
                            scene.host.store},
                           AutoOverlay(scene.controls)),
       monstersList({scene.menuController, scene.menuController, scene.statsController, fightController, scene.monsters,
-                    scene.phrases},
+                    scene.phrases, portraits},
                    scene.controls.As<RecyclingList>("MonstersGUI/monsterList"), MonsterRow) {
     fightController.Wire(autoFightController);
     fightController.Wire(playback);
@@ -69,6 +71,7 @@ void CombatScene::BindControls(Scene& scene) {
     controls.As<Button>("AutoGUI/stopBtn").AddListener([this] { autoFightController.StopFight(); });
     scene.menuController.SetStopAutoFight([this] { autoFightController.StopFight(); });
     scene.menuController.OnShown(controls.At("ShamanGUI"), [this] { shamanController.RefreshButtons(); });
+    scene.menuController.OnShown(controls.At("MonstersGUI"), [this] { monstersList.OnShown(); });
 }
 
 void CombatScene::Start() { monstersList.Start(); }

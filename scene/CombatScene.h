@@ -4,6 +4,7 @@
 #include "combat/AutoFightController.h"
 #include "combat/BattlePlayback.h"
 #include "combat/FightController.h"
+#include "combat/MonsterPortraits.h"
 #include "combat/MonstersControllerRecycler.h"
 
 class Scene;
@@ -13,6 +14,7 @@ struct CombatScene {
     ~CombatScene();
     void Start();
 
+    MonsterPortraits portraits;
     ShamanController shamanController;
     FightController fightController;
     BattlePlayback playback;

@@ -62,6 +62,7 @@ void SavesScene::TakeUpNewSave() {
     Scene& s = scene_;
     TakeUpLanguage();
     s.settingsController.InitSound();
+    s.displaySettings.Apply();
     s.statsController.Start();
     s.controls.As<Toggle>("SettingsGUI/healTypeToggle").SetIsOnWithoutNotify(s.statsController.GetHealType());
     s.gameManager.RefreshStats();

@@ -33,9 +33,10 @@ public:
     void SetReduceMotion(bool reduce);
     // Either choice changed; hosts redraw with it.
     Listeners<>& Changed() { return changed_; }
+    // Shows and applies the stored choices; again when a restored save brings its own.
+    void Apply();
 
 private:
-    void Apply();
 
     PreferenceStore& store_;
     MenuController& menuController_;

@@ -88,6 +88,10 @@ PLACES = {
     "MONSTER_ROW_DEFENCE": 1, "VERSUS_LEVEL": 2, "BAR_HP": 0,
     "NOT_ENOUGH_ENERGY": 0, "SIGN_IN_RETRYING": 0, "SHOP_ITEM_INFO": 6,
     "CLOUD_OPEN_ERROR": 1, "CLOUD_LOAD_ERROR": 1, "CLOUD_SAVE_ERROR": 1,
+    # volume, display and the monster list's cues
+    "SETTINGS_MUSIC": 0, "SETTINGS_EFFECTS": 0, "SETTINGS_TEXT_SIZE": 0,
+    "SETTINGS_REDUCE_MOTION": 0, "REWARD_EXP": 1, "DANGER_EASY": 0,
+    "DANGER_FAIR": 0, "DANGER_RISKY": 0, "DANGER_DEADLY": 0, "MONSTER_NEAREST": 0,
 }
 
 # Visible-length limits (placeholders counted as 3 characters, tags

@@ -36,3 +36,5 @@ bool EnsureDirectory(const std::string& path, std::string& error);
 // link and never waiting on a pipe; -1 (errno set) otherwise.
 int OpenPrivateFile(const std::string& path, int extraFlags = 0);
 SaveProblem SaveProblemOfErrno(int error);
+// Makes the folder's entries (a file created or renamed in it) survive a power loss.
+void SyncDirectory(const std::string& directory);

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -171,11 +172,18 @@ void SqlitePreferenceStore::Sync() {
     // the log makes every commit in it survive a power loss.
     const int fd = ::open((path_ + "-wal").c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     const bool synced = fd < 0 ? errno == ENOENT : ::fdatasync(fd) == 0;
+    const int error = errno;
     if (fd >= 0) ::close(fd);
     ++syncs_;
     if (!synced) {
-        problem_ = SaveProblem::WriteFailed;
+        const SaveProblem problem = SaveProblemOfErrno(error);
+        problem_ = problem == SaveProblem::None ? SaveProblem::WriteFailed : problem;
         return;
+    }
+    // The log's own entry in the folder, once: a log created since the last power cut would otherwise vanish whole.
+    if (!folderSynced_) {
+        SyncDirectory(std::filesystem::path(path_).parent_path().string());
+        folderSynced_ = true;
     }
     unsynced_ = false;
 }

@@ -71,6 +71,7 @@ private:
     // What the last failed statement ran into.
     SaveProblem failure_ = SaveProblem::WriteFailed;
     bool unsynced_ = false;
+    bool folderSynced_ = false;
     bool abandoned_ = false;
     std::int64_t syncs_ = 0;
     sqlite3_stmt* selectRow_ = nullptr;

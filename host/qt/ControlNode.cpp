@@ -70,7 +70,7 @@ ControlNode::~ControlNode() {
 
 ControlNode::Pushed ControlNode::Read() const {
     return {shown(),  x(),        y(),       text(),    color(),    interactive(), value(), isOn(),
-            options(), selected(), caption(), sprite(), tint(), emitting(), placeholder()};
+            options(), selected(), caption(), sprite(), tint(), emitting(), placeholder(), focusIndex()};
 }
 
 void ControlNode::PushChanges() {
@@ -94,6 +94,7 @@ void ControlNode::PushChanges() {
     if (now.tint != before.tint) emit tintChanged();
     if (now.emitting != before.emitting) emit emittingChanged();
     if (now.placeholder != before.placeholder) emit placeholderChanged();
+    if (now.focusIndex != before.focusIndex) emit focusIndexChanged();
 }
 
 QString ControlNode::name() const { return control_ ? FromUtf8(control_->Name()) : QString(); }
@@ -185,6 +186,11 @@ QVariantList ControlNode::childNodes() const {
 
 int ControlNode::itemCount() const {
     if (auto* list = As<RecyclingList>()) return list->ItemCount();
+    return 0;
+}
+
+int ControlNode::focusIndex() const {
+    if (auto* list = As<RecyclingList>()) return list->FocusIndex();
     return 0;
 }
 

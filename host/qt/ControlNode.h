@@ -37,6 +37,7 @@ class ControlNode : public QObject {
     Q_PROPERTY(QVariantList childNodes READ childNodes NOTIFY childrenChanged)
     Q_PROPERTY(int count READ count NOTIFY childrenChanged)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY dataSetChanged)
+    Q_PROPERTY(int focusIndex READ focusIndex NOTIFY focusIndexChanged)
 
 public:
     ControlNode(Control& control, NodeRegistry& registry);
@@ -63,6 +64,7 @@ public:
     QVariantList childNodes() const;
     int count() const { return control_ ? static_cast<int>(control_->Children().size()) : 0; }
     int itemCount() const;
+    int focusIndex() const;
 
     Q_INVOKABLE void click();
     Q_INVOKABLE void setSliderValue(double value);
@@ -95,6 +97,7 @@ signals:
     void tintChanged();
     void emittingChanged();
     void placeholderChanged();
+    void focusIndexChanged();
     void childrenChanged();
     void dataSetChanged();
 
@@ -116,6 +119,7 @@ private:
         QColor tint{};
         bool emitting{};
         bool placeholder{};
+        int focusIndex{};
     };
     Pushed Read() const;
     void PushChanges();

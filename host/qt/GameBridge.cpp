@@ -21,6 +21,16 @@ GameBridge::GameBridge(Scene& scene, BackKey& backKey, SwipeManager& swipe, QStr
         ++languageRevision_;
         emit languageChanged();
     });
+    ReadDisplaySettings();
+    scene_.displaySettings.Changed().Add([this] {
+        ReadDisplaySettings();
+        emit displayChanged();
+    });
+}
+
+void GameBridge::ReadDisplaySettings() {
+    textScale_ = scene_.displaySettings.TextSizePercent() / 100.0;
+    reduceMotion_ = scene_.displaySettings.ReduceMotion();
 }
 
 ControlNode* GameBridge::node(const QString& path) {

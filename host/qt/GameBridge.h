@@ -19,6 +19,8 @@ class GameBridge : public QObject {
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     // Where the file dialogs open: the player's documents.
     Q_PROPERTY(QUrl documentsFolder READ documentsFolder CONSTANT)
+    Q_PROPERTY(double textScale READ textScale NOTIFY displayChanged)
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY displayChanged)
 
 public:
     // The family of every text of the game; the host also makes it the application's font.
@@ -48,15 +50,22 @@ public:
     QString fontFamily() const { return QString::fromLatin1(kFontFamily); }
     QUrl documentsFolder() const;
     QString language() const { return QString::fromStdString(scene_.phrases.CurrentLanguage()); }
+    double textScale() const { return textScale_; }
+    bool reduceMotion() const { return reduceMotion_; }
 
 signals:
     void languageChanged();
+    void displayChanged();
 
 private:
+    void ReadDisplaySettings();
+
     Scene& scene_;
     BackKey& backKey_;
     SwipeManager& swipe_;
     NodeRegistry registry_;
     QString contentDir_;
     int languageRevision_ = 0;
+    double textScale_ = 1.0;
+    bool reduceMotion_ = false;
 };

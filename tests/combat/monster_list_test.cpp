@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "combat/MonsterButtonController.h"
+#include "combat/MonsterDanger.h"
 #include "combat/MonstersControllerRecycler.h"
 #include "support/TestGame.h"
 
@@ -31,6 +32,46 @@ TEST_F(MonsterList, ShowsEveryCatalogueMonsterInCatalogueOrder) {
     EXPECT_EQ(host.Text(troll.Path() + "/monsterAttack"), "ATK: 150");
     EXPECT_EQ(host.Text(troll.Path() + "/monsterDefence"), "DEF: 60");
     EXPECT_EQ(Row(4).monsterHp.Text(), "HP: " + GameManager::ChangeNumber(900000000));
+}
+
+TEST_F(MonsterList, TheRowAndTheFightScreenShowTheMonstersPortrait) {
+    const std::string portrait = combat().portraits.SpriteOf(3);
+    ASSERT_FALSE(portrait.empty());
+    EXPECT_EQ(Row(3).monsterPicture.Sprite(), portrait);
+    stats().SetEnergy(4);
+    ASSERT_TRUE(TapRow(3));
+    EXPECT_EQ(dynamic_cast<Picture&>(host.At("FightGUI/monsterPicture")).Sprite(), portrait);
+}
+
+TEST_F(MonsterList, OpensAtTheMonsterNearestThePlayersLevelWithAMarker) {
+    EXPECT_EQ(list().FocusIndex(), 0);
+    EXPECT_TRUE(Row(0).nearMarker.IsShown());
+    stats().SetLevel(5);
+    OpenMenu("start");
+    OpenMenu("monsters");
+    EXPECT_EQ(list().FocusIndex(), 2) << "Bandit (6) is nearer to 5 than Cave Bat (3)";
+    EXPECT_TRUE(Row(2).nearMarker.IsShown());
+    EXPECT_FALSE(Row(0).nearMarker.IsShown());
+}
+
+TEST_F(MonsterList, EachRowShowsTheRewardOfAWinAndADangerCueInWordsAndIcon) {
+    const Monster& rat = host.scene().monsters.monsterList[0];
+    const FightController::Payouts payouts = FightController::WorkOutPayouts(rat, 0, 0);
+    EXPECT_EQ(Row(0).monsterGold.Text(), GameManager::ChangeNumber(payouts.winGold));
+    EXPECT_NE(Row(0).monsterExp.Text().find(GameManager::ChangeNumber(payouts.winExperience)), std::string::npos);
+    EXPECT_EQ(Row(0).monsterDanger.Text(), Phrase("DANGER_FAIR"));
+    EXPECT_EQ(Row(0).dangerIcon.Sprite(), DangerCue::IconName(Danger::Fair));
+    EXPECT_EQ(Row(4).monsterDanger.Text(), Phrase("DANGER_DEADLY"));
+    EXPECT_EQ(Row(4).dangerIcon.Sprite(), DangerCue::IconName(Danger::Deadly));
+}
+
+TEST_F(MonsterList, TheDangerCueFollowsThePlayersStrengthWhenTheListOpensAgain) {
+    ASSERT_EQ(Row(3).monsterDanger.Text(), Phrase("DANGER_DEADLY"));
+    stats().SetLevel(40);
+    stats().SetAttack(100000);
+    OpenMenu("start");
+    OpenMenu("monsters");
+    EXPECT_EQ(Row(3).monsterDanger.Text(), Phrase("DANGER_EASY"));
 }
 
 TEST_F(MonsterList, FourEnergyStartsTheFightAndLeavesNone) {

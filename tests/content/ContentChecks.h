@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/MonsterPortraits.h"
 #include "combat/Monsters.h"
 #include "core/ExperienceController.h"
 #include "core/StatsController.h"
@@ -125,6 +126,16 @@ inline constexpr PhraseKey kGamePhraseKeys[] = {
     {"CLOUD_OPEN_ERROR", 1},
     {"CLOUD_LOAD_ERROR", 1},
     {"CLOUD_SAVE_ERROR", 1},
+    {"SETTINGS_MUSIC", 0},
+    {"SETTINGS_EFFECTS", 0},
+    {"SETTINGS_TEXT_SIZE", 0},
+    {"SETTINGS_REDUCE_MOTION", 0},
+    {"REWARD_EXP", 1},
+    {"DANGER_EASY", 0},
+    {"DANGER_FAIR", 0},
+    {"DANGER_RISKY", 0},
+    {"DANGER_DEADLY", 0},
+    {"MONSTER_NEAREST", 0},
 };
 
 // Names other components find in the catalogues: the task defaults and the achievement's set.
@@ -474,6 +485,19 @@ inline Problems MusicProblems(const std::string& dir, const std::vector<std::str
     for (const std::string& track : tracks) {
         const std::string path = kMusicFolder + track + kMusicExtension;
         if (!FileExists(dir, path)) problems.push_back(path + ": missing track");
+    }
+    return problems;
+}
+
+// Every monster's portrait, as the list and the fight screen ask for it.
+inline Problems MonsterPictureProblems(const std::string& dir, const MonstersList& monsters) {
+    Problems problems;
+    const MonsterPortraits portraits(monsters);
+    for (std::size_t i = 0; i < monsters.size(); ++i) {
+        std::string sprite = portraits.SpriteOf(static_cast<std::int32_t>(i));
+        sprite.replace(0, std::string("Sprites/").size(), "pictures/");
+        const std::string path = sprite + kPictureExtension;
+        if (!FileExists(dir, path)) problems.push_back(path + ": missing picture of " + monsters[i].name);
     }
     return problems;
 }

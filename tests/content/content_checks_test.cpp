@@ -39,6 +39,7 @@ Problems AllProblems(const std::string& dir) {
     Append(problems, PictureProblems(dir, content.items));
     Append(problems, MusicProblems(dir, content.music));
     Append(problems, SoundProblems(dir));
+    Append(problems, MonsterPictureProblems(dir, content.monsters));
     return problems;
 }
 
@@ -105,6 +106,7 @@ TEST_F(ProjectContent, EverySpriteAndPlaceholderHasAPictureAndEveryTrackAFile) {
     EXPECT_THAT(PictureProblems(dir(), content().items), IsEmpty());
     EXPECT_THAT(MusicProblems(dir(), content().music), IsEmpty());
     EXPECT_THAT(SoundProblems(dir()), IsEmpty());
+    EXPECT_THAT(MonsterPictureProblems(dir(), content().monsters), IsEmpty());
 }
 
 // ---- the checks notice damage
@@ -229,6 +231,8 @@ const std::vector<Damage> kDamages = {
      "pictures/eq/empty_boots.svg: missing picture"},
     {"MusicTrackIsMissing", [](const ContentCopy& c) { c.Remove("music/track_02.ogg"); },
      "music/track_02.ogg: missing track"},
+    {"MonsterPictureIsMissing", [](const ContentCopy& c) { c.Remove("pictures/monsters/orcs_3.svg"); },
+     "pictures/monsters/orcs_3.svg: missing picture of "},
     {"SoundEffectIsMissing", [](const ContentCopy& c) { c.Remove("sounds/coins.ogg"); },
      "sounds/coins.ogg: missing sound effect"},
     {"SoundEffectIsNotVorbis", [](const ContentCopy& c) { c.Write("sounds/hit.ogg", "RIFF....WAVEfmt "); },

@@ -38,6 +38,25 @@ TEST_F(SaveTransferTest, ExportThenImportIntoAFreshDataDirGivesTheSameGame) {
     EXPECT_EQ(s.GetAttack(), 5 * 42 + 4);
 }
 
+TEST_F(SaveTransferTest, TheVolumesAndDisplayChoicesComeAlongAndSurviveTheImportsWipe) {
+    Play(3, 100, "English");
+    PreferenceStore& store = *host.store;
+    store.SetInt(SettingsController::kMusicVolumeKey, 40);
+    store.SetInt(SettingsController::kEffectsVolumeKey, 0);
+    store.SetInt(DisplaySettings::kTextSizeKey, 130);
+    store.SetInt(DisplaySettings::kReduceMotionKey, 1);
+    const std::string text = saves().transfer.ExportText();
+
+    // Back into the same game: the import clears the store before it writes the save's values.
+    store.SetInt(DisplaySettings::kTextSizeKey, 115);
+    host.scene().saves->Import(text);
+    EXPECT_EQ(host.scene().settingsController.GetMusicVolume(), 40);
+    EXPECT_EQ(host.scene().settingsController.GetEffectsVolume(), 0);
+    EXPECT_EQ(host.scene().displaySettings.TextSizePercent(), 130);
+    EXPECT_TRUE(host.scene().displaySettings.ReduceMotion());
+    EXPECT_EQ(host.scene().controls.As<Dropdown>("SettingsGUI/textSize").Value(), 2) << "shown at once";
+}
+
 TEST_F(SaveTransferTest, TheExportHoldsEveryValueByNameAndNothingScrambled) {
     Play(7, 1234, "Russian");
     const std::string text = saves().transfer.ExportText();
@@ -77,7 +96,9 @@ TEST_F(SaveTransferTest, APlayedGameStoresNothingTheSaveFileLeavesOut) {
 
     // The save journal belongs to this machine's pending writes: finished or undone at start, never carried.
     std::set<std::string> known = {PhraseTable::kLanguageKey, EncryptorDecryptor::GetSha256Hash(SaveJournal::kUnitKey)};
-    for (const StoredValueRule& rule : StoredValueRules()) known.insert(EncryptorDecryptor::GetSha256Hash(rule.name));
+    for (const StoredValueRule& rule : StoredValueRules()) {
+        known.insert(rule.kind == StoredKind::Own ? rule.name : EncryptorDecryptor::GetSha256Hash(rule.name));
+    }
     const std::vector<std::string> keys = StoredKeys(host.DataDir() + "/prefs.sqlite3");
     EXPECT_GT(keys.size(), 10u);
     for (const std::string& key : keys) EXPECT_TRUE(known.contains(key)) << "a stored key no save file carries: " << key;

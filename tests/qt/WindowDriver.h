@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -120,11 +121,25 @@ private:
         return nullptr;
     }
 
+    // A player scrolls a long page to reach a control below the fold; so does the driver.
+    static void ScrollIntoView(QQuickItem* item) {
+        for (QQuickItem* page = item->parentItem(); page != nullptr; page = page->parentItem()) {
+            if (!page->inherits("QQuickFlickable")) continue;
+            const QRectF box = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
+            if (box.top() >= 0 && box.bottom() <= page->height()) return;
+            const double wanted = page->property("contentY").toDouble() + box.center().y() - page->height() / 2;
+            const double lowest = std::max(0.0, page->property("contentHeight").toDouble() - page->height());
+            page->setProperty("contentY", std::clamp(wanted, 0.0, lowest));
+            return;
+        }
+    }
+
     bool TapItem(QQuickItem* item, const QString& what) {
         if (!IsDrawn(item)) {
             qWarning() << "not drawn:" << what;
             return false;
         }
+        ScrollIntoView(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         return Settle();

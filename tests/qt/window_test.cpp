@@ -163,6 +163,33 @@ private slots:
         QCOMPARE(stats.GetGold(), 4321);
         QVERIFY(window_->IsOpen("InfoPopup"));
     }
+
+    void settingsScreenSetsTheTextSizeAndReducedMotion() {
+        DisplaySettings& display = window_->GameScene().displaySettings;
+        QVERIFY(window_->Open("settings"));
+        QVERIFY(window_->Tap("SettingsGUI/textSize/2"));
+        QCOMPARE(display.TextSizePercent(), 130);
+        QVERIFY(window_->Tap("SettingsGUI/reduceMotionToggle"));
+        QVERIFY(display.ReduceMotion());
+        window_->Shoot("settings_display");
+    }
+
+    void monsterListOpensScrolledToTheMarkedMonsterNearestThePlayer() {
+        constexpr std::int32_t kFarDownTheList = 200;
+        Scene& scene = window_->GameScene();
+        scene.statsController.SetLevel(kFarDownTheList);
+        QVERIFY(window_->Open("monsters"));
+        const std::int32_t nearest = scene.combat->monstersList.NearestToPlayer();
+        const QString marker = QStringLiteral("MonstersGUI/monsterList/%1/nearMarker").arg(nearest);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowDriver::IsDrawn(window_->Find(marker)), WindowDriver::kSettleTimeoutMs);
+        const QQuickItem* list = window_->Find("MonstersGUI/monsterList");
+        const QQuickItem* drawn = window_->Find(marker);
+        const QRectF box = drawn->mapRectToItem(list, QRectF(0, 0, drawn->width(), drawn->height()));
+        QVERIFY2(box.top() >= 0 && box.bottom() <= list->height(), "the marked row is in view");
+        QCOMPARE(window_->DrawnTextOf(QStringLiteral("MonstersGUI/monsterList/%1/monsterName").arg(nearest)),
+                 QString::fromStdString(scene.monsters.monsterList[static_cast<std::size_t>(nearest)].name));
+        window_->Shoot("monsters_nearest");
+    }
 };
 
 int main(int argc, char** argv) { return RunWindowTest<WindowTest>(argc, argv); }

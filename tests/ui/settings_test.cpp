@@ -125,4 +125,39 @@ TEST_F(Settings, HealInputShowsTheStoredThresholdAndSubmitsChanges) {
     input.Submit("75");
     EXPECT_EQ(stats().GetAutoHealValue(), 75);
 }
+
+class DisplayChoices : public Settings {
+protected:
+    Dropdown& textSize() { return host.scene().controls.As<Dropdown>("SettingsGUI/textSize"); }
+    Toggle& reduceMotion() { return host.scene().controls.As<Toggle>("SettingsGUI/reduceMotionToggle"); }
+    DisplaySettings& display() { return host.scene().displaySettings; }
+};
+
+TEST_F(DisplayChoices, StartAtFullSizeTextAndFullMotion) {
+    Start();
+    EXPECT_EQ(display().TextSizePercent(), 100);
+    EXPECT_EQ(textSize().Caption(), "100 %");
+    EXPECT_FALSE(reduceMotion().IsOn());
+    EXPECT_FLOAT_EQ(menu().menuAnimationTime, MenuController::kDefaultAnimationTime);
+}
+
+TEST_F(DisplayChoices, PickedChoicesAreKeptUnderPlainKeysAndShownAgain) {
+    Start();
+    textSize().Pick(2);
+    reduceMotion().SetIsOn(true);
+    EXPECT_EQ(host.store->GetInt(DisplaySettings::kTextSizeKey, -1), 130);
+    EXPECT_EQ(host.store->GetInt(DisplaySettings::kReduceMotionKey, -1), 1);
+    host.Restart();
+    EXPECT_EQ(display().TextSizePercent(), 130);
+    EXPECT_EQ(textSize().Value(), 2);
+    EXPECT_TRUE(reduceMotion().IsOn());
+    EXPECT_FLOAT_EQ(menu().menuAnimationTime, DisplaySettings::kReducedSlideTime);
+}
+
+TEST_F(DisplayChoices, AStoredSizeThatIsNotOfferedReadsAsFullSize) {
+    host.store->SetInt(DisplaySettings::kTextSizeKey, 250);
+    Start();
+    EXPECT_EQ(display().TextSizePercent(), 100);
+    EXPECT_EQ(textSize().Value(), 0);
+}
 }

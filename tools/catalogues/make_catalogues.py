@@ -126,10 +126,6 @@ def exp_need(level):
     return 200 * m * level**1.7
 
 
-def smooth_exp_need(level):
-    return 200 * max(1.0, level / 60 - 0.5) * level**1.7
-
-
 def upgrade_once(attack, deff, price):
     """One blacksmith step; the price increase is a float32 tenth."""
     increase = round(f32(f32(price) * F32_0_1))

@@ -21,7 +21,11 @@ PICS = os.path.join(ROOT, 'content', 'pictures')
 
 SLOTS = ['sword', 'shield', 'helmet', 'armor', 'gloves', 'legs', 'boots', 'necklace', 'ring']
 ICONS = ['health', 'energy', 'gold', 'level', 'attack', 'defence', 'back', 'settings', 'sound_on',
-         'sound_off', 'cloud', 'trophy', 'chart', 'link']
+         'sound_off', 'cloud', 'trophy', 'chart', 'link', 'music', 'effects', 'text_size', 'reduce_motion',
+         'anvil', 'scroll', 'book', 'door', 'danger_easy', 'danger_fair', 'danger_risky', 'danger_deadly']
+MONSTER_FAMILIES = ['vermin', 'beasts', 'bandits', 'orcs', 'undead', 'cultists', 'elementals', 'giants', 'demons',
+                    'dragons', 'horrors']
+MONSTER_BANDS = 4
 SCENES = ['start', 'monsters', 'fight', 'quests', 'eq', 'shop', 'blacksmith', 'settings', 'shaman', 'info']
 
 # Qt 6.4 ignores or mishandles these, so none may appear.
@@ -44,6 +48,9 @@ def required():
         req.append(('ui/%s.svg' % name, '0 0 64 64'))
     for name in SCENES:
         req.append(('backgrounds/%s.svg' % name, '0 0 1080 2160'))
+    for family in MONSTER_FAMILIES:
+        for band in range(1, MONSTER_BANDS + 1):
+            req.append(('monsters/%s_%d.svg' % (family, band), '0 0 128 128'))
     req.append(('app_icon.svg', '0 0 256 256'))
     return req
 

@@ -1129,9 +1129,140 @@ def icon_link(k):
     k.svg.add('</g>')
 
 
+def icon_music(k):
+    # two joined quavers
+    for x in (20, 44):
+        k.halo('ellipse', cx=x, cy=50, rx=9, ry=7)
+        k.add('ellipse', k.gold, 2, cx=x, cy=50, rx=9, ry=7, transform='rotate(-20 %d 50)' % x)
+        k.add('rect', k.gold, 1.6, x=x + 5, y=14, width=4.5, height=36)
+    k.add('path', k.gold, 2, d=poly([(25, 12), (53.5, 6), (53.5, 16), (25, 22)]))
+    k.hi('ellipse', cx=17, cy=47, rx=3, ry=2, op=0.6)
+
+
+def icon_effects(k):
+    # a bell with a spark: the short sounds of the game
+    bell = pth('M', 32, 8, 'C', 44, 8, 48, 20, 48, 32, 'C', 48, 42, 54, 46, 56, 50, 'H', 8,
+               'C', 10, 46, 16, 42, 16, 32, 'C', 16, 20, 20, 8, 32, 8, 'Z')
+    k.halo('path', d=bell)
+    k.add('path', k.gold, 2, d=bell)
+    k.add('circle', k.gold, 1.8, cx=32, cy=55, r=5)
+    k.hi('path', d=pth('M', 22, 30, 'C', 22, 20, 25, 14, 30, 13, 'C', 27, 18, 26, 24, 26, 32, 'Z'), op=0.5)
+    k.svg.add(el('path', d=star4(54, 14, 8), fill='#fff4c8', stroke=ICON_INK, stroke_width=1.2))
+
+
+def icon_text_size(k):
+    # a small and a large letter A
+    for x, base, h, w in ((6, 56, 26, 18), (26, 56, 48, 34)):
+        outer = poly([(x, base), (x + w / 2 - 3, base - h), (x + w / 2 + 3, base - h), (x + w, base),
+                      (x + w - 7, base), (x + w / 2, base - h + 12), (x + 7, base)])
+        k.halo('path', d=outer)
+        k.add('path', k.parch, 1.8, d=outer)
+        k.add('rect', k.parch, 1.4, x=x + w * 0.28, y=base - h * 0.36, width=w * 0.44, height=max(3, h * 0.1))
+
+
+def icon_reduce_motion(k):
+    # a slow snail
+    shell = k.svg.lin([(0, '#fff0b8'), (1, '#a8792a')], 0, 0, 1, 1)
+    body = pth('M', 4, 52, 'C', 10, 44, 40, 46, 56, 44, 'C', 60, 36, 58, 26, 62, 22, 'C', 64, 34, 64, 46, 60, 54,
+               'H', 8, 'Z')
+    k.halo('path', d=body)
+    k.add('path', k.steel, 2, d=body)
+    k.halo('circle', cx=28, cy=34, r=17)
+    k.add('circle', shell, 2, cx=28, cy=34, r=17)
+    k.svg.add(el('path', d=pth('M', 28, 34, 'm', -3, 0, 'a', 3, 3, 0, 1, 1, 6, 0, 'a', 7, 7, 0, 1, 1, -13, 0,
+                               'a', 11, 11, 0, 1, 1, 22, 0), fill='none', stroke='#6a4008', stroke_width=2))
+    k.add('circle', ICON_INK, 1, cx=60, cy=20, r=2.2)
+
+
+def icon_anvil(k):
+    top = pth('M', 4, 18, 'H', 50, 'C', 56, 18, 60, 22, 62, 26, 'C', 54, 28, 48, 30, 44, 34, 'V', 40, 'H', 20,
+              'V', 32, 'C', 14, 30, 8, 26, 4, 18, 'Z')
+    k.halo('path', d=top)
+    k.add('path', k.steel, 2, d=top)
+    k.add('path', k.steel, 2, d=pth('M', 22, 40, 'H', 42, 'L', 46, 50, 'H', 18, 'Z'))
+    k.add('rect', '#52606e', 2, x=12, y=50, width=40, height=8, rx=2)
+    k.hi('path', d=pth('M', 8, 20, 'H', 48, 'V', 23, 'H', 11, 'Z'), op=0.6)
+    k.svg.add(el('path', d=star4(30, 8, 6), fill='#ffd23a', stroke=ICON_INK, stroke_width=1))
+
+
+def icon_scroll(k):
+    paper = pth('M', 14, 10, 'H', 48, 'V', 50, 'C', 48, 56, 44, 58, 40, 58, 'H', 12, 'C', 16, 58, 18, 54, 18, 50,
+                'V', 16, 'Z')
+    k.halo('path', d=paper)
+    k.add('path', k.parch, 2, d=paper)
+    k.add('ellipse', k.parch, 2, cx=14, cy=13, rx=6, ry=5)
+    k.add('path', k.parch, 2, d=pth('M', 40, 58, 'C', 36, 58, 34, 54, 36, 50, 'H', 54, 'C', 54, 55, 50, 58, 44, 58,
+                                     'Z'))
+    for y in (22, 30, 38):
+        k.svg.add(el('path', d=pth('M', 24, y, 'H', 42), stroke='#8a6a3a', stroke_width=2.4, stroke_linecap='round'))
+    k.add('circle', k.red, 1.6, cx=40, cy=46, r=5)
+
+
+def icon_book(k):
+    cover = k.svg.lin([(0, '#5a8ae8'), (1, '#1e3c8a')], 0, 0, 1, 1)
+    k.halo('rect', x=10, y=6, width=44, height=52, rx=4)
+    k.add('rect', k.parch, 2, x=14, y=10, width=42, height=50, rx=3)
+    k.add('rect', cover, 2, x=8, y=4, width=44, height=50, rx=4)
+    k.add('rect', k.gold, 1.2, x=8, y=4, width=7, height=50, rx=2)
+    k.add('circle', k.gold, 1.6, cx=33, cy=17, r=4)
+    k.add('rect', k.gold, 1.6, x=30, y=25, width=6, height=20, rx=2)
+
+
+def icon_door(k):
+    wood = k.svg.lin([(0, '#b07a4a'), (1, '#5a3418')], 0, 0, 1, 0)
+    frame = pth('M', 12, 60, 'V', 24, 'C', 12, 10, 22, 4, 32, 4, 'C', 42, 4, 52, 10, 52, 24, 'V', 60, 'Z')
+    k.halo('path', d=frame)
+    k.add('path', k.steel, 2, d=frame)
+    k.add('path', wood, 2, d=pth('M', 18, 60, 'V', 25, 'C', 18, 14, 25, 10, 32, 10, 'C', 39, 10, 46, 14, 46, 25,
+                                 'V', 60, 'Z'))
+    for x in (26, 38):
+        k.svg.add(el('path', d=pth('M', x, 14, 'V', 58), stroke=ICON_INK, stroke_width=1.4, stroke_opacity=0.5))
+    k.add('circle', k.gold, 1.4, cx=41, cy=38, r=3)
+
+
+def _danger_badge(k, fill):
+    k.halo('circle', cx=32, cy=32, r=27)
+    k.add('circle', fill, 2.4, cx=32, cy=32, r=27)
+    k.hi('path', d=pth('M', 12, 28, 'A', 21, 21, 0, 0, 1, 30, 9, 'A', 23, 23, 0, 0, 0, 15, 30, 'Z'), op=0.45)
+
+
+def icon_danger_easy(k):
+    _danger_badge(k, k.svg.lin([(0, '#9af0a0'), (1, '#1e7a28')], 0, 0, 0, 1))
+    k.svg.add(el('path', d=pth('M', 19, 33, 'L', 28, 42, 'L', 46, 22), fill='none', stroke='#ffffff', stroke_width=6,
+                 stroke_linecap='round', stroke_linejoin='round'))
+
+
+def icon_danger_fair(k):
+    _danger_badge(k, k.svg.lin([(0, '#fff0b8'), (1, '#a8792a')], 0, 0, 0, 1))
+    for y in (26, 38):
+        k.svg.add(el('path', d=pth('M', 18, y, 'H', 46), stroke='#3a2a10', stroke_width=5.5, stroke_linecap='round'))
+
+
+def icon_danger_risky(k):
+    tri = poly([(32, 6), (60, 56), (4, 56)])
+    k.halo('path', d=tri)
+    k.add('path', k.svg.lin([(0, '#ffd0a0'), (1, '#c0501a')], 0, 0, 0, 1), 2.4, d=tri)
+    k.add('rect', '#ffffff', 1.2, x=29, y=22, width=6, height=20, rx=2)
+    k.add('circle', '#ffffff', 1.2, cx=32, cy=49, r=3.4)
+
+
+def icon_danger_deadly(k):
+    _danger_badge(k, k.svg.lin([(0, '#ff9a8a'), (1, '#7a0818')], 0, 0, 0, 1))
+    skull = pth('M', 20, 30, 'C', 20, 16, 44, 16, 44, 30, 'C', 44, 36, 41, 38, 40, 40, 'V', 46, 'H', 24, 'V', 40,
+                'C', 23, 38, 20, 36, 20, 30, 'Z')
+    k.add('path', '#fbf4e4', 1.8, d=skull)
+    for x in (27, 37):
+        k.add('circle', ICON_INK, 1, cx=x, cy=30, r=3.6)
+    k.add('path', ICON_INK, 1, d=poly([(32, 34), (30, 38), (34, 38)]))
+
+
 ICONS = dict(health=icon_health, energy=icon_energy, gold=icon_gold, level=icon_level, attack=icon_attack,
              defence=icon_defence, back=icon_back, settings=icon_settings, sound_on=icon_sound_on,
-             sound_off=icon_sound_off, cloud=icon_cloud, trophy=icon_trophy, chart=icon_chart, link=icon_link)
+             sound_off=icon_sound_off, cloud=icon_cloud, trophy=icon_trophy, chart=icon_chart, link=icon_link,
+             music=icon_music, effects=icon_effects, text_size=icon_text_size, reduce_motion=icon_reduce_motion,
+             anvil=icon_anvil, scroll=icon_scroll, book=icon_book, door=icon_door,
+             danger_easy=icon_danger_easy, danger_fair=icon_danger_fair, danger_risky=icon_danger_risky,
+             danger_deadly=icon_danger_deadly)
 
 
 def make_icons():
@@ -1885,6 +2016,9 @@ def main():
     make_icons()
     make_backgrounds()
     make_app_icon()
+    # Imported here: the portraits draw with this module's helpers, and write through this run's writer.
+    import monster_pictures
+    monster_pictures.make_monsters(write)
     print('wrote %d pictures into %s' % (len(WRITTEN), OUT))
 
 

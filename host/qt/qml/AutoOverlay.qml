@@ -12,6 +12,8 @@ Item {
     readonly property var particles: node.child("particles")
     readonly property var totals: node.child("totalsText")
     readonly property var levelLine: node.child("levelText")
+    // The opponent of the current cycle, as the fight screen shows it.
+    readonly property var portrait: Game.node("FightGUI").child("monsterPicture")
     // Particles need the hardware scene graph; the software one would draw nothing.
     readonly property bool canDrawParticles: GraphicsInfo.api !== GraphicsInfo.Software
         && GraphicsInfo.api !== GraphicsInfo.Unknown
@@ -35,7 +37,7 @@ Item {
         id: embers
         objectName: "AutoGUI/particles"
         anchors.fill: parent
-        running: overlay.canDrawParticles && overlay.visible
+        running: overlay.canDrawParticles && overlay.visible && !Game.reduceMotion
 
         ImageParticle {
             groups: ["ember"]
@@ -105,7 +107,7 @@ Item {
             border.color: Theme.gold
             border.width: 6
             SequentialAnimation on opacity {
-                running: overlay.visible
+                running: overlay.visible && !Game.reduceMotion
                 loops: Animation.Infinite
                 NumberAnimation { from: 0.1; to: 0.7; duration: 900; easing.type: Easing.InOutSine }
                 NumberAnimation { from: 0.7; to: 0.1; duration: 900; easing.type: Easing.InOutSine }
@@ -113,9 +115,17 @@ Item {
         }
 
         // Kept low and flat: it covers the fight screen's auto button but leaves the result above it in view.
+        Image {
+            id: portrait
+            objectName: "AutoGUI/monsterPicture"
+            anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
+            width: 130; height: 130
+            sourceSize: Qt.size(130, 130)
+            source: overlay.portrait ? overlay.portrait.sprite : ""
+        }
         Column {
             id: column
-            anchors { left: parent.left; right: stop.left; verticalCenter: parent.verticalCenter; leftMargin: 36; rightMargin: 24 }
+            anchors { left: portrait.right; right: stop.left; verticalCenter: parent.verticalCenter; leftMargin: 20; rightMargin: 24 }
             spacing: 8
             Text {
                 objectName: "AutoGUI/snackText"
@@ -158,7 +168,7 @@ Item {
                 wrapMode: Text.WordWrap
                 color: Theme.textDim
                 font.family: Theme.fontFamily
-                font.pixelSize: 30
+                font.pixelSize: Math.round(30 * Theme.textScale)
             }
         }
         GameButton {

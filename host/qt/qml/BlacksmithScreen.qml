@@ -25,7 +25,7 @@ ScreenFrame {
             spacing: 26
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
-                source: Game.picture("ui/settings")
+                source: Game.picture("ui/anvil")
                 width: 150; height: 150
                 sourceSize: Qt.size(150, 150)
             }

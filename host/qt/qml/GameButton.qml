@@ -51,6 +51,9 @@ Item {
                 font.pixelSize: root.fontSize
                 font.bold: true
                 anchors.verticalCenter: parent.verticalCenter
+                // A larger text size shrinks a long label to its button before it elides.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 24
                 elide: Text.ElideRight
                 width: Math.min(implicitWidth, root.width - 60 - (root.icon !== "" ? root.fontSize * 1.6 : 0))
                 horizontalAlignment: Text.AlignHCenter

@@ -34,7 +34,8 @@ Window {
         ScreenLoader { screen: "FightGUI"; source: "FightScreen.qml" }
         ScreenLoader { screen: "QuestsGUI"; source: "QuestsScreen.qml" }
         ScreenLoader { screen: "EQGUI"; source: "EquipmentScreen.qml" }
-        ScreenLoader { screen: "ShopGUI"; source: "ShopScreen.qml" }
+        // The whole catalogue's slots (about 30 MB); the shop builds them a few rows a frame when it opens.
+        ScreenLoader { screen: "ShopGUI"; source: "ShopScreen.qml"; keptWhenHidden: false }
         ScreenLoader { screen: "BlacksmithGUI"; source: "BlacksmithScreen.qml" }
         ScreenLoader { screen: "SettingsGUI"; source: "SettingsScreen.qml" }
         ScreenLoader { screen: "ShamanGUI"; source: "ShamanScreen.qml" }
@@ -50,17 +51,37 @@ Window {
         ScreenLoader { screen: "ExitDialog"; source: "ExitDialog.qml"; anchors.fill: parent }
         // Over everything, taking no taps, built when the first one shows.
         ScreenLoader { screen: "Toast"; source: "Toast.qml"; anchors.fill: parent; z: 3 }
-        TermsPopup {}
+        // A returning player has accepted the terms: their texts are laid out only for a first run.
+        ScreenLoader { screen: "TOSPopup"; source: "TermsPopup.qml"; anchors.fill: parent }
         ServicesOverlay {}
+
+        // A drag that starts on a control that moves sideways (a slider) is not a swipe.
+        function sidewaysControlAt(x, y) {
+            let item = stage
+            let p = Qt.point(x, y)
+            while (item) {
+                if (item.movesSideways === true) return true
+                const next = item.childAt(p.x, p.y)
+                if (next) p = item.mapToItem(next, p.x, p.y)
+                item = next
+            }
+            return false
+        }
 
         // Watches drags without taking them from the controls, for right swipes.
         PointHandler {
             id: pointer
+            property bool tracking: false
             onActiveChanged: {
-                if (active) Game.pointerDown(point.pressPosition.x, point.pressPosition.y)
-                else Game.pointerUp(point.position.x, point.position.y)
+                if (active) {
+                    tracking = !stage.sidewaysControlAt(point.pressPosition.x, point.pressPosition.y)
+                    if (tracking) Game.pointerDown(point.pressPosition.x, point.pressPosition.y)
+                } else if (tracking) {
+                    tracking = false
+                    Game.pointerUp(point.position.x, point.position.y)
+                }
             }
-            onPointChanged: if (active) Game.pointerMove(point.position.x, point.position.y)
+            onPointChanged: if (active && tracking) Game.pointerMove(point.position.x, point.position.y)
         }
     }
 }

@@ -10,8 +10,9 @@ Item {
     property var list: null
     property var row: null
     readonly property string nameText: row ? row.child("monsterName").text : ""
+    readonly property bool nearest: row !== null && row.child("nearMarker").shown
     objectName: "MonstersGUI/monsterList/" + index
-    height: 210
+    height: 280
 
     Component.onCompleted: row = list ? list.acquireRow(index) : null
     Component.onDestruction: if (list && row) list.releaseRow(row)
@@ -45,8 +46,8 @@ Item {
         id: card
         anchors.fill: parent
         radius: Theme.radius
-        border.width: 4
-        border.color: area.pressed ? Theme.gold : Theme.panelEdge
+        border.width: root.nearest ? 7 : 4
+        border.color: area.pressed || root.nearest ? Theme.gold : Theme.panelEdge
         scale: area.pressed ? 0.98 : 1.0
         Behavior on scale { NumberAnimation { duration: 80 } }
         gradient: Gradient {
@@ -54,41 +55,53 @@ Item {
             GradientStop { position: 1.0; color: area.pressed ? Qt.darker(Theme.panel, 1.3) : Theme.panel }
         }
 
-        // A medallion with the monster's initial stands in for a portrait.
-        Rectangle {
+        Image {
             id: medallion
+            objectName: root.objectName + "/monsterPicture"
             anchors { left: parent.left; leftMargin: 26; verticalCenter: parent.verticalCenter }
             width: 150; height: 150
-            radius: width / 2
-            border.color: Theme.gold
-            border.width: 5
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: "#7a2a2a" }
-                GradientStop { position: 1.0; color: "#3a1216" }
-            }
+            sourceSize: Qt.size(150, 150)
+            source: root.row ? root.row.child("monsterPicture").sprite : ""
+            asynchronous: true
+        }
+        // The monster nearest the player's level, where the list opens.
+        Rectangle {
+            objectName: root.objectName + "/nearMarker"
+            visible: root.nearest
+            anchors { horizontalCenter: medallion.horizontalCenter; top: medallion.bottom; topMargin: -18 }
+            // No wider than the portrait's column, so a long word shrinks instead of leaving the card.
+            width: medallion.width + 24
+            height: Math.round(Theme.small * 0.8) + 14
+            radius: height / 2
+            color: Theme.gold
+            border.color: Theme.goldDark
+            border.width: 3
             Text {
-                anchors.centerIn: parent
-                text: root.nameText.length > 0 ? root.nameText.charAt(0).toUpperCase() : ""
-                color: Theme.parchment
-                font.family: "Noto Serif"
-                font.pixelSize: 84
+                id: nearText
+                anchors { fill: parent; leftMargin: 10; rightMargin: 10 }
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16
+                text: Game.tr("MONSTER_NEAREST", Game.languageRevision)
+                color: "#2a1a04"
+                font.family: Theme.fontFamily
+                font.pixelSize: Math.round(Theme.small * 0.8)
                 font.bold: true
-                style: Text.Outline
-                styleColor: "#60000000"
             }
         }
 
         Text {
             id: name
             objectName: root.objectName + "/monsterName"
-            anchors { left: medallion.right; leftMargin: 30; right: level.left; rightMargin: 20; top: parent.top; topMargin: 30 }
+            anchors { left: medallion.right; leftMargin: 30; right: level.left; rightMargin: 20; top: parent.top; topMargin: 24 }
             text: root.nameText
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.large
             font.bold: true
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.small
+            minimumPixelSize: 28
             elide: Text.ElideRight
             style: Text.Raised
             styleColor: "#80000000"
@@ -116,12 +129,46 @@ Item {
 
         Row {
             id: stats
-            anchors { left: name.left; right: parent.right; rightMargin: 26; bottom: parent.bottom; bottomMargin: 30 }
+            anchors { left: name.left; right: parent.right; rightMargin: 26; top: name.bottom; topMargin: 12 }
             spacing: 16
             readonly property real statWidth: (width - 2 * spacing) / 3
             Stat { width: stats.statWidth; icon: "health"; label: root.row ? root.row.child("monsterHp") : null }
             Stat { width: stats.statWidth; icon: "attack"; label: root.row ? root.row.child("monsterAttack") : null }
             Stat { width: stats.statWidth; icon: "defence"; label: root.row ? root.row.child("monsterDefence") : null }
+        }
+
+        // What a win pays, and how the battle's damage ranges make this fight look for the player now.
+        Row {
+            id: reward
+            anchors { left: name.left; right: parent.right; rightMargin: 26; top: stats.bottom; topMargin: 14 }
+            spacing: 16
+            readonly property real cellWidth: (width - 2 * spacing) / 3
+            Stat { width: reward.cellWidth; icon: "level"; label: root.row ? root.row.child("monsterExp") : null }
+            Stat { width: reward.cellWidth; icon: "gold"; label: root.row ? root.row.child("monsterGold") : null }
+            Item {
+                objectName: root.objectName + "/monsterDanger"
+                width: reward.cellWidth; height: 50
+                readonly property var word: root.row ? root.row.child("monsterDanger") : null
+                Image {
+                    id: dangerIcon
+                    source: root.row ? root.row.child("dangerIcon").sprite : ""
+                    width: 46; height: 46
+                    sourceSize: Qt.size(46, 46)
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    anchors { left: dangerIcon.right; leftMargin: 10; right: parent.right; verticalCenter: parent.verticalCenter }
+                    text: parent.word ? parent.word.text : ""
+                    color: parent.word ? parent.word.color : Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.small
+                    font.bold: true
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 22
+                    style: Text.Outline
+                    styleColor: "#a0000000"
+                }
+            }
         }
     }
 

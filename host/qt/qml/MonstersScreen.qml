@@ -9,6 +9,11 @@ ScreenFrame {
     titleKey: "TITLE_MONSTERS"
     backgroundName: "monsters"
     readonly property var list: node.child("monsterList")
+    // The game picks the row the list opens at; the view scrolls it to the middle on each visit.
+    readonly property int focusRow: list ? list.focusIndex : 0
+    function showFocusRow() { if (visible) view.positionViewAtIndex(focusRow, ListView.Center) }
+    onVisibleChanged: showFocusRow()
+    onFocusRowChanged: showFocusRow()
 
     Text {
         id: hint
@@ -31,6 +36,7 @@ ScreenFrame {
         spacing: 18
         boundsBehavior: Flickable.StopAtBounds
         model: monsters.list ? monsters.list.itemCount : 0
+        Component.onCompleted: monsters.showFocusRow()
         delegate: MonsterRow {
             width: view.width
             list: monsters.list

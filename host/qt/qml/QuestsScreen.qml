@@ -24,18 +24,22 @@ ScreenFrame {
         }
         Text {
             objectName: "QuestsGUI/taskInfo"
-            anchors { left: preview.right; leftMargin: 34; right: parent.right; top: parent.top }
+            anchors { left: preview.right; leftMargin: 34; right: parent.right; top: parent.top; bottom: completedText.top; bottomMargin: 16 }
             text: quests.taskInfo ? quests.taskInfo.richText : ""
             textFormat: Text.StyledText
             wrapMode: Text.WordWrap
             color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 44
+            // Follows the text size as far as the card allows; long task names at 130 % shrink to it.
+            font.pixelSize: Math.round(44 * Theme.textScale)
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 32
             lineHeight: 1.15
             style: Text.Outline
             styleColor: "#a0000000"
         }
         Text {
+            id: completedText
             objectName: "QuestsGUI/completedTasks"
             anchors { left: parent.left; right: parent.right; bottom: complete.top; bottomMargin: 40 }
             text: quests.completed ? quests.completed.text : ""

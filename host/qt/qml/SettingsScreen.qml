@@ -13,6 +13,8 @@ ScreenFrame {
     readonly property var healGold: node.child("healTypeGold")
     readonly property var healEnergy: node.child("healTypeEnergy")
     readonly property var healInput: node.child("healInput")
+    readonly property var textSize: node.child("textSize")
+    readonly property var reduceMotion: node.child("reduceMotionToggle")
     // The open language list belongs to this visit of the screen only.
     onVisibleChanged: if (!visible) languageList.visible = false
 
@@ -41,7 +43,7 @@ ScreenFrame {
         Row {
             anchors.centerIn: parent
             spacing: 14
-            Image { source: choice.icon; width: 56; height: 56; sourceSize: Qt.size(56, 56); anchors.verticalCenter: parent.verticalCenter }
+            Image { visible: choice.icon !== ""; source: choice.icon; width: 56; height: 56; sourceSize: Qt.size(56, 56); anchors.verticalCenter: parent.verticalCenter }
             Text {
                 text: choice.label
                 color: Theme.text
@@ -49,7 +51,10 @@ ScreenFrame {
                 font.pixelSize: Theme.body
                 font.bold: true
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, choice.width - 110)
+                // Room for the icon only where there is one; a long label shrinks before it elides.
+                width: Math.min(implicitWidth, choice.width - (choice.icon !== "" ? 110 : 30))
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 24
                 elide: Text.ElideRight
             }
         }
@@ -74,10 +79,10 @@ ScreenFrame {
 
             SectionCard {
                 width: parent.width
-                height: 310
+                height: 570
                 Column {
                     anchors.fill: parent
-                    spacing: 22
+                    spacing: 16
                     Item {
                         width: parent.width; height: 110
                         Image {
@@ -98,6 +103,20 @@ ScreenFrame {
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         }
                     }
+                    VolumeSlider {
+                        width: parent.width
+                        node: settings.node.child("musicSlider")
+                        label: Game.tr("SETTINGS_MUSIC", Game.languageRevision)
+                        icon: Game.picture("ui/music")
+                        opacity: settings.sound && settings.sound.isOn ? 1 : 0.5
+                    }
+                    VolumeSlider {
+                        width: parent.width
+                        node: settings.node.child("effectsSlider")
+                        label: Game.tr("SETTINGS_EFFECTS", Game.languageRevision)
+                        icon: Game.picture("ui/effects")
+                        opacity: settings.sound && settings.sound.isOn ? 1 : 0.5
+                    }
                     Item {
                         width: parent.width; height: 120
                         RowLabel {
@@ -111,6 +130,62 @@ ScreenFrame {
                             width: 460; height: 116
                             label: (settings.language ? settings.language.caption : "") + "  \u25BE"
                             onTapped: languageList.visible = true
+                        }
+                    }
+                }
+            }
+
+            SectionCard {
+                width: parent.width
+                height: 300
+                Column {
+                    anchors.fill: parent
+                    spacing: 18
+                    Item {
+                        width: parent.width; height: 110
+                        Image {
+                            id: textIcon
+                            source: Game.picture("ui/text_size")
+                            width: 72; height: 72; sourceSize: Qt.size(72, 72)
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        RowLabel {
+                            anchors { left: textIcon.right; leftMargin: 18; right: sizes.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                            text: Game.tr("SETTINGS_TEXT_SIZE", Game.languageRevision)
+                        }
+                        Row {
+                            id: sizes
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                            spacing: 14
+                            Repeater {
+                                model: settings.textSize ? settings.textSize.options : []
+                                Choice {
+                                    objectName: "SettingsGUI/textSize/" + index
+                                    width: 164; height: 100
+                                    chosen: settings.textSize.selected === index
+                                    label: modelData
+                                    onTapped: settings.textSize.pick(index)
+                                }
+                            }
+                        }
+                    }
+                    Item {
+                        width: parent.width; height: 110
+                        Image {
+                            id: motionIcon
+                            source: Game.picture("ui/reduce_motion")
+                            width: 72; height: 72; sourceSize: Qt.size(72, 72)
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        RowLabel {
+                            anchors { left: motionIcon.right; leftMargin: 18; right: motionSwitch.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                            text: Game.tr("SETTINGS_REDUCE_MOTION", Game.languageRevision)
+                        }
+                        SettingsSwitch {
+                            id: motionSwitch
+                            objectName: "SettingsGUI/reduceMotionToggle"
+                            node: settings.reduceMotion
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         }
                     }
                 }

@@ -30,15 +30,16 @@ ScreenFrame {
         columns: 2
         columnSpacing: 40
         rowSpacing: 36
+        // One icon per screen, none shared with the online services' trophy and chart.
         Repeater {
             model: [
                 { path: "fightBtn", key: "MENU_FIGHT", icon: "attack" },
-                { path: "questsBtn", key: "MENU_QUESTS", icon: "trophy" },
+                { path: "questsBtn", key: "MENU_QUESTS", icon: "scroll" },
                 { path: "eqBtn", key: "MENU_EQUIPMENT", icon: "defence" },
                 { path: "shopBtn", key: "MENU_SHOP", icon: "gold" },
-                { path: "blacksmithBtn", key: "MENU_BLACKSMITH", icon: "settings" },
+                { path: "blacksmithBtn", key: "MENU_BLACKSMITH", icon: "anvil" },
                 { path: "shamanBtn", key: "MENU_SHAMAN", icon: "health" },
-                { path: "infoBtn", key: "MENU_INFO", icon: "chart" },
+                { path: "infoBtn", key: "MENU_INFO", icon: "book" },
                 { path: "settingsBtn", key: "MENU_SETTINGS", icon: "settings" }
             ]
             GameButton {
@@ -55,6 +56,7 @@ ScreenFrame {
         width: 500; height: 130
         node: start.node.child("exitBtn")
         label: Game.tr("MENU_EXIT", Game.languageRevision)
+        icon: Game.picture("ui/door")
         tone: "#4a1f26"
     }
 }

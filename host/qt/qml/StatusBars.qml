@@ -61,6 +61,8 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.small
             font.bold: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 22
             elide: Text.ElideRight
             style: Text.Outline
             styleColor: "#c0000000"

@@ -21,10 +21,12 @@ QtObject {
     readonly property color overlay: "#cc070a12"
 
     readonly property string fontFamily: Game.fontFamily
-    readonly property int small: 34
-    readonly property int body: 40
-    readonly property int large: 52
-    readonly property int title: 72
+    // The player's text size; every size of the scale follows it.
+    readonly property real textScale: Game.textScale
+    readonly property int small: Math.round(34 * textScale)
+    readonly property int body: Math.round(40 * textScale)
+    readonly property int large: Math.round(52 * textScale)
+    readonly property int title: Math.round(72 * textScale)
     readonly property int radius: 22
     // Every grid of item slots uses one slot size, so an item looks the same on every screen.
     readonly property int slotSize: 156
