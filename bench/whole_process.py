@@ -251,10 +251,11 @@ def autoplay(build, display, seconds, cpus, minutes):
         process = subprocess.Popen(pinned(game_command(build, data_dir, "--autoplay", "1"), cpus),
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=display.env)
         time.sleep(SETTLE_SECONDS)
+        syncs = disk_syncs(process.pid, FSYNC_SAMPLE_SECONDS)
         used = cpu_per_wall({"game": process}, seconds)["game"]
         print(f"autoplay (auto-fights, shop, equipment, blacksmith, ruins) over {seconds:.0f} s: {used:.3f} core "
               f"(auto-fight goal <= {AUTOPLAY_GOAL_CPU})")
-        print(f"autoplay disk syncs: {disk_syncs(process.pid, FSYNC_SAMPLE_SECONDS)}")
+        print(f"autoplay disk syncs: {syncs}")
         if minutes > 0:
             memory_growth(process, minutes)
         stop(process)
@@ -270,10 +271,12 @@ def disk_syncs(pid, seconds):
     tracer.send_signal(signal.SIGINT)
     _, summary = tracer.communicate()
     # strace -c rows: % time, seconds, usecs/call, calls, [errors,] syscall
-    calls = sum(int(row.split()[3]) for row in summary.splitlines()
-                if row.split()[-1:] in (["fsync"], ["fdatasync"]))
-    return (f"{calls / seconds:.2f} per second over {seconds:.0f} s "
-            f"(goal <= {1 / SYNC_INTERVAL_GOAL_SECONDS:.1f}, one every {SYNC_INTERVAL_GOAL_SECONDS:.0f} s)")
+    calls = {row.split()[-1]: int(row.split()[3]) for row in summary.splitlines()
+             if row.split()[-1:] in (["fsync"], ["fdatasync"])}
+    each = ", ".join(f"{name} {count / seconds:.2f}" for name, count in sorted(calls.items())) or "none"
+    return (f"{sum(calls.values()) / seconds:.2f} per second over {seconds:.0f} s ({each}; "
+            f"goal in auto-fight <= {1 / SYNC_INTERVAL_GOAL_SECONDS:.1f}, one every {SYNC_INTERVAL_GOAL_SECONDS:.0f} s; "
+            f"the item files' syncs when the player buys, equips or upgrades come on top)")
 
 
 def memory_growth(process, minutes):

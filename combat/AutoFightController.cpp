@@ -116,7 +116,7 @@ void AutoFightController::StopFight() {
     s_.particleEmission.SetEmitting(false);
     if (!wasRunning) return;
     totals_.seconds = n_.scheduler.Time() - startTime_;
-    n_.menuController.ShowInfoPopup(TotalsSummary());
+    n_.messages.ShowInfoPopup(TotalsSummary());
 }
 
 void AutoFightController::Battle() {

@@ -8,6 +8,7 @@
 
 #include "combat/Healer.h"
 #include "combat/Monsters.h"
+#include "core/PlayerMessages.h"
 #include "platform/AnalyticsClient.h"
 #include "platform/Control.h"
 #include "platform/PhraseTable.h"
@@ -28,6 +29,7 @@ public:
 
     struct Neighbours {
         MenuController& menuController;
+        PlayerMessages& messages;
         FightController& fightController;
         StatsController& statsController;
         Healer& healer;

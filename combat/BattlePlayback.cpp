@@ -13,9 +13,14 @@ constexpr const char* kHitPattern = "-{0}";
 bool PlayerStrikes(std::size_t turn) { return turn % 2 == 0; }
 }
 
-BattlePlayback::BattlePlayback(const Scene& scene, MenuController& menuController, Scheduler& scheduler,
-                               PhraseTable& phrases)
-    : s_(scene), menuController_(menuController), scheduler_(scheduler), phrases_(phrases) {
+BattlePlayback::BattlePlayback(const Scene& scene, MenuController& menuController, PlayerMessages& messages,
+                               Scheduler& scheduler, PhraseTable& phrases, SoundEffects& sounds)
+    : s_(scene),
+      menuController_(menuController),
+      messages_(messages),
+      scheduler_(scheduler),
+      phrases_(phrases),
+      sounds_(sounds) {
     s_.skipBtn.SetShown(false);
     s_.skipBtn.AddListener([this] { Finish(); });
 }
@@ -40,16 +45,18 @@ void BattlePlayback::Play(const FightController::BattleRecord& record, const Mon
     autoFight_ = autoFight;
     startTime_ = scheduler_.Time();
     shown_ = 0;
+    outcomePending_ = true;
     s_.playerName.SetText(FormatPhrase(phrases_.Text("PLAYBACK_YOU"), {std::int64_t{record.playerLevel}}));
-    s_.monsterName.SetText(FormatPhrase(phrases_.Text("PLAYBACK_MONSTER"), {opponent.name, std::int64_t{opponent.level}}));
+    s_.monsterName.SetText(
+        FormatPhrase(phrases_.Text("VERSUS_LEVEL"), {phrases_.MonsterName(opponent.name), std::int64_t{opponent.level}}));
     s_.progress.SetRange(0, static_cast<float>(record.hits.size()));
     s_.summary.SetShown(false);
     // The auto-fight's log would only flicker; its overlay covers the screen's taps too.
     s_.battleLog.SetShown(autoFight);
     // A new level's toast says more than the reward, which the summary shows as well.
     if (record.result == FightController::kWin && !autoFight && record.levelReached == record.playerLevel) {
-        menuController_.ShowToast(FormatPhrase(phrases_.Text("TOAST_REWARD"), {GameManager::ChangeNumber(record.experience),
-                                                                               GameManager::ChangeNumber(record.gold)}));
+        messages_.ShowToast(FormatPhrase(phrases_.Text("TOAST_REWARD"), {GameManager::ChangeNumber(record.experience),
+                                                                         GameManager::ChangeNumber(record.gold)}));
     }
     ShowUpTo(0);
     if (record.hits.empty()) return Finish();
@@ -69,7 +76,10 @@ void BattlePlayback::Step() {
     const std::size_t count = record_.hits.size();
     std::size_t due = shown_;
     while (due < count && HitTime(due, count, autoFight_) <= elapsed) ++due;
-    if (due != shown_) ShowUpTo(due);
+    if (due != shown_) {
+        ShowUpTo(due);
+        sounds_.Play(SoundEffect::Hit);
+    }
     if (elapsed >= Duration(count, autoFight_)) Finish();
 }
 
@@ -112,5 +122,7 @@ void BattlePlayback::Finish() {
     s_.skipBtn.SetShown(false);
     s_.summary.SetShown(true);
     s_.battleLog.SetShown(true);
+    if (outcomePending_) FightController::PlayOutcome(sounds_, record_.result);
+    outcomePending_ = false;
     menuController_.Presentation().Release();
 }

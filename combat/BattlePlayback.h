@@ -1,14 +1,17 @@
 #pragma once
 // Replays a finished battle on the fight screen, hit by hit from the battle's
-// own record: both health bars move, each hit shows its damage, and only at
-// the end do the summary and what waited (bars, popups, toasts) appear. A tap
+// own record: both health bars move, each hit shows its damage with its sound,
+// and only at the end do the summary and what waited (bars, popups, toasts,
+// the outcome's sound) appear. A tap
 // skips to the end; the replay runs a frame step only while it plays.
 #include <cstdint>
 
 #include "combat/FightController.h"
+#include "core/PlayerMessages.h"
 #include "platform/Control.h"
 #include "platform/PhraseTable.h"
 #include "platform/Scheduler.h"
+#include "platform/SoundEffects.h"
 
 class MenuController;
 
@@ -38,7 +41,8 @@ public:
         Control& battleLog;
     };
 
-    BattlePlayback(const Scene& scene, MenuController& menuController, Scheduler& scheduler, PhraseTable& phrases);
+    BattlePlayback(const Scene& scene, MenuController& menuController, PlayerMessages& messages, Scheduler& scheduler,
+                   PhraseTable& phrases, SoundEffects& sounds);
 
     // Before the battle changes anything the player could see.
     void Begin();
@@ -57,11 +61,15 @@ private:
 
     Scene s_;
     MenuController& menuController_;
+    PlayerMessages& messages_;
     Scheduler& scheduler_;
     PhraseTable& phrases_;
+    SoundEffects& sounds_;
     FightController::BattleRecord record_;
     bool autoFight_ = false;
     double startTime_ = 0;
     std::size_t shown_ = 0;
     TaskHandle step_ = kNoTask;
+    // The win's or loss's effect waits for the end like the summary.
+    bool outcomePending_ = false;
 };

@@ -128,7 +128,16 @@ void FightController::Battle(std::int32_t id) {
     record_.hits = std::move(fight.hits);
     record_.levelReached = n_.statsController.GetLevel();
     n_.gameManager.RefreshStats();
-    if (playback_ != nullptr) playback_->Play(record_, opponent, AutoFightRunning());
+    if (playback_ == nullptr) {
+        PlayOutcome(n_.sounds, record_.result);
+    } else {
+        playback_->Play(record_, opponent, AutoFightRunning());
+    }
+}
+
+void FightController::PlayOutcome(SoundEffects& sounds, std::int32_t result) {
+    if (result == kWin) sounds.Play(SoundEffect::Win);
+    if (result == kLoss) sounds.Play(SoundEffect::Loss);
 }
 
 void FightController::Record(std::int32_t result, std::int64_t experience, std::int64_t gold) {
@@ -177,7 +186,6 @@ void FightController::PlayHits(const Odds& odds, Fight& fight) {
 
 void FightController::Win(const Fight& fight, const Payouts& payouts, std::int32_t playerLevel) {
     LogFight("win", payouts.winExperience, payouts.winGold, fight.turns, playerLevel);
-    n_.sounds.Play(SoundEffect::Win);
     s_.autoBtn.SetInteractive(true);
     n_.experienceController.GiveExperiencePoints(payouts.winExperience);
     n_.statsController.AddGold(payouts.winGold);
@@ -191,7 +199,6 @@ void FightController::Win(const Fight& fight, const Payouts& payouts, std::int32
 
 void FightController::Lose(const Fight& fight, const Payouts& payouts, std::int32_t playerLevel) {
     LogFight("lose", payouts.experiencePenalty, payouts.goldPenalty, fight.turns, playerLevel);
-    n_.sounds.Play(SoundEffect::Loss);
     s_.autoBtn.SetInteractive(false);
     // Both floor at 0, so the summary states what was really taken, not the penalty asked for.
     const std::int64_t experienceBefore = n_.statsController.GetExp();

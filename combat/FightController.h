@@ -119,6 +119,8 @@ public:
     // The replay of each battle; without one the result shows at once.
     void Wire(BattlePlayback& playback) { playback_ = &playback; }
     const BattleRecord& LastBattle() const { return record_; }
+    // A win's or a loss's effect; a draw has none.
+    static void PlayOutcome(SoundEffects& sounds, std::int32_t result);
 
     void Battle(std::int32_t id);
     void SetOpponent(const std::string& opponent);

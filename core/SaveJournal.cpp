@@ -89,6 +89,7 @@ bool SaveJournal::Apply(std::vector<StagedFile> staged) {
 
 bool SaveJournal::FinishPending() {
     if (!pending_) return true;
+    *pending_ = StillTheUnits(std::move(*pending_));
     if (!WriteAll(*pending_, true)) return false;
     // The journal goes only once the store's commit of the same unit survives a power loss.
     store_.Sync();
@@ -155,11 +156,21 @@ std::optional<std::pair<std::int32_t, std::vector<SaveJournal::StagedFile>>> Sav
     return std::make_pair(unit->get<std::int32_t>(), std::move(staged));
 }
 
+std::vector<SaveJournal::StagedFile> SaveJournal::StillTheUnits(std::vector<StagedFile> staged) {
+    std::erase_if(staged, [this](const StagedFile& file) {
+        const std::optional<std::string> now = files_.Exists(file.name) ? files_.Read(file.name) : std::nullopt;
+        return now != file.before && now != file.after;
+    });
+    return staged;
+}
+
 bool SaveJournal::Recover() {
     if (!files_.Exists(kJournalFile)) return true;
     const auto text = files_.Read(kJournalFile);
-    const auto journal = text ? ParseJournal(*text) : std::nullopt;
+    auto journal = text ? ParseJournal(*text) : std::nullopt;
     const std::int32_t committed = CommittedUnit();
+    // A file that holds neither of the unit's texts was replaced since (an import) and is left as it is.
+    if (journal) journal->second = StillTheUnits(std::move(journal->second));
     // A journal is written whole or not at all; any other one is no unit's and changes nothing.
     if (journal && committed == journal->first && !WriteAll(journal->second, true)) return false;
     if (journal && NextUnit(committed) == journal->first && !WriteAll(journal->second, false)) return false;

@@ -16,7 +16,8 @@
 // the next start Recover() looks at a journal left behind: when the stored
 // number is the journal's, the unit's values are in the store and its files
 // are written again; when it is the one before, the files get their earlier
-// text back. A unit whose journal or commit fails is undone in memory too:
+// text back (either way only files that still hold one of the unit's two
+// texts: one an import replaced since stays as it is). A unit whose journal or commit fails is undone in memory too:
 // the batch is abandoned and each participant gets UnitEnded(false). A unit
 // whose commit succeeded but whose files could not all be written stays
 // applied: its journal remains and is finished before the next unit, or at
@@ -76,6 +77,8 @@ private:
     bool FinishPending();
     bool WriteJournal(std::int32_t unit, const std::vector<StagedFile>& staged);
     bool WriteAll(const std::vector<StagedFile>& staged, bool after);
+    // The files that still hold the unit's text from before or after it.
+    std::vector<StagedFile> StillTheUnits(std::vector<StagedFile> staged);
     std::int32_t CommittedUnit() const;
     void Fail(SaveProblem problem);
     void Notify(bool applied);

@@ -93,7 +93,8 @@ void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t
     n_.gameManager.RefreshStats();
     RefreshInventory();
     n_.messages.HideDialogPopup();
-    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_SOLD"), {item->name, GameManager::ChangeNumber(sellPrice)}));
+    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_SOLD"),
+                                       {n_.phrases.ItemName(item->name), GameManager::ChangeNumber(sellPrice)}));
 }
 
 void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
@@ -113,7 +114,7 @@ void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
     n_.messages.HideDialogPopup();
     n_.items.RefreshCurrentStats();
     if (eqStats_ != nullptr) eqStats_->RefreshStats();
-    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_EQUIPPED"), {item->name}));
+    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_EQUIPPED"), {n_.phrases.ItemName(item->name)}));
 }
 
 const std::vector<ItemRef>& BackpackController::OwnedItems() const { return n_.items.GetInventory(); }

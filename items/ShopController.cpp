@@ -67,6 +67,6 @@ void ShopController::Buy(std::int32_t tempIndex, const Item& shopItem) {
     n_.gameManager.RefreshStats();
     backpackController_.RefreshInventory();
     n_.messages.HideDialogPopup();
-    n_.messages.ShowToast(
-        FormatPhrase(n_.phrases.Text("TOAST_BOUGHT"), {shopItem.name, GameManager::ChangeNumber(shopItem.price)}));
+    n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_BOUGHT"), {n_.phrases.ItemName(shopItem.name),
+                                                                         GameManager::ChangeNumber(shopItem.price)}));
 }

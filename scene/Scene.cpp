@@ -9,7 +9,8 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
       tween(host.scheduler),
       phrases(host.store, content.languages, content.defaultLanguage),
       statsController(host.store, host.analytics, host.services, phrases, content.ids),
-      experienceController(statsController, host.analytics, host.sounds),
+      heldSounds(host.sounds),
+      experienceController(statsController, host.analytics, heldSounds),
       saveJournal(host.store, host.files),
       items(content.items, statsController, host.files, saveJournal, host.random),
       itemTiers(content.items),
@@ -32,6 +33,7 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
                           &controls.As<TextInput>("SettingsGUI/healInput")});
     experienceController.Wire(gameManager);
     menuController.SetToasts(toasts);
+    heldSounds.Wire(menuController.Presentation());
     CreateCurrentMenuControllers();
     menuController.OnShown(controls.At("SettingsGUI"), [this] { settingsMenu.OnShown(); });
     menuController.OnShown(controls.At("InfoGUI"), [this] { infoController.OnShown(); });

@@ -24,6 +24,7 @@
 #include "ui/CurrentMenuController.h"
 #include "ui/DisplaySettings.h"
 #include "ui/InfoController.h"
+#include "ui/HeldSoundEffects.h"
 #include "ui/LanguageDropdown.h"
 #include "ui/MenuController.h"
 #include "ui/SettingsController.h"
@@ -60,6 +61,8 @@ public:
     Tween tween;
     PhraseTable phrases;
     StatsController statsController;
+    // The level-up effect waits for a battle's replay like the level-up popup.
+    HeldSoundEffects heldSounds;
     ExperienceController experienceController;
     SaveJournal saveJournal;
     Items items;

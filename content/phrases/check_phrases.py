@@ -83,7 +83,6 @@ PLACES = {
     "AUTO_SUMMARY": 8,
     "COMPARE_LINE": 2,
     "SHOP_TILE_LEVEL": 1,
-    "PLAYBACK_MONSTER": 2,
     # texts once fixed in English
     "MONSTER_ROW_LEVEL": 1, "MONSTER_ROW_HP": 1, "MONSTER_ROW_ATTACK": 1,
     "MONSTER_ROW_DEFENCE": 1, "VERSUS_LEVEL": 2, "BAR_HP": 0,

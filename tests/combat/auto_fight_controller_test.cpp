@@ -133,6 +133,8 @@ struct ThresholdCase {
     std::int64_t threshold;
 };
 
+void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << c.name; }
+
 class HealThreshold : public ::testing::TestWithParam<ThresholdCase> {};
 
 TEST_P(HealThreshold, RoundsThePercentageOfMaximumHealth) {

@@ -50,7 +50,9 @@ protected:
 
 TEST_F(Playback, ReplaysTheBattlesOwnHitsAndShowsTheOutcomeOnlyAtTheEnd) {
     const std::string barsBefore = HealthBarText();
+    host.sounds.played.clear();
     Fight({60.5f, 16.5f, 93.5f});
+    EXPECT_TRUE(host.sounds.played.empty());
     // Stored at once, shown later.
     EXPECT_EQ(stats().GetHp(), 500 - 16);
     EXPECT_TRUE(playback().IsPlaying());
@@ -68,6 +70,7 @@ TEST_F(Playback, ReplaysTheBattlesOwnHitsAndShowsTheOutcomeOnlyAtTheEnd) {
     EXPECT_EQ(Shown("monsterHit"), "-60");
     EXPECT_EQ(Shown("monsterHealth"), "90/150");
     EXPECT_FLOAT_EQ(Bar("monster"), 90.0f / 150.0f);
+    EXPECT_EQ(host.sounds.played, std::vector<SoundEffect>{SoundEffect::Hit});
     AdvanceTo(hit(1));
     EXPECT_EQ(Shown("playerHit"), "-16");
     EXPECT_EQ(Shown("monsterHit"), "");
@@ -80,6 +83,7 @@ TEST_F(Playback, ReplaysTheBattlesOwnHitsAndShowsTheOutcomeOnlyAtTheEnd) {
     EXPECT_FALSE(playback().IsPlaying());
     EXPECT_TRUE(host.IsOpen("FightGUI/summaryText"));
     EXPECT_TRUE(host.IsOpen("FightGUI/battleLog"));
+    EXPECT_EQ(host.sounds.played.back(), SoundEffect::Win);
     const FightController::BattleRecord& won = combat().fightController.LastBattle();
     EXPECT_EQ(host.Text("Toast/toastText"), FormatPhrase(Phrase("TOAST_REWARD"), {GameManager::ChangeNumber(won.experience),
                                                                                   GameManager::ChangeNumber(won.gold)}));
@@ -122,14 +126,18 @@ TEST_F(Playback, ABattleWithoutHitsShowsItsEndAtOnce) {
     EXPECT_TRUE(host.IsOpen("FightGUI/summaryText"));
 }
 
-TEST_F(Playback, LevelUpPopupAndToastWaitForTheReplay) {
+TEST_F(Playback, LevelUpPopupToastAndSoundWaitForTheReplay) {
     stats().SetLevel(4);
     stats().SetExp(host.scene().experienceController.GetNextLevelExperience() - 1);
+    host.sounds.played.clear();
     Fight({94, 16, 94});
     ASSERT_EQ(stats().GetLevel(), 5);
     EXPECT_FALSE(host.IsOpen("InfoPopup"));
     EXPECT_FALSE(host.IsOpen("Toast"));
+    EXPECT_TRUE(host.sounds.played.empty());
     host.Advance(BattlePlayback::kLongestSeconds);
+    const std::vector<SoundEffect> ending(host.sounds.played.end() - 2, host.sounds.played.end());
+    EXPECT_EQ(ending, (std::vector<SoundEffect>{SoundEffect::Win, SoundEffect::LevelUp}));
     EXPECT_TRUE(host.IsOpen("InfoPopup"));
     EXPECT_EQ(host.Text("InfoPopup/InfoPopupText"), Phrase("LEVEL_5"));
     EXPECT_TRUE(host.IsOpen("Toast"));

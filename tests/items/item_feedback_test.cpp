@@ -10,6 +10,8 @@ struct TierCase {
     std::int32_t tier;
 };
 
+void PrintTo(const TierCase& c, std::ostream* os) { *os << c.name; }
+
 const ItemList kCatalogue = {
     {"s1", "Stick", ItemType::SWORD, "s1", 1, 0, 0, 10, 1},
     {"s2", "Blade", ItemType::SWORD, "s2", 5, 0, 0, 100, 20},

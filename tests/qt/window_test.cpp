@@ -70,6 +70,11 @@ private slots:
             << false;
         QTest::newRow("sign-in prompt continued")
             << PopupStep([](WindowDriver& w) { return SignInAs(w, "Ann"); }) << false;
+        QTest::newRow("cloud save while signed out") << PopupStep([](WindowDriver& w) {
+            return w.TapButton("SettingsGUI/cloudSaveBtn") &&
+                   Eventually([&] { return WindowDriver::IsDrawn(w.Find("ServicesSignInPrompt")); }) &&
+                   w.Tap("ServicesSignInPrompt/cancel") && Shown(w, "InfoPopup") && w.TapButton("InfoPopup/closeBtn");
+        }) << false;
         QTest::newRow("dialog") << PopupStep([](WindowDriver& w) {
             w.GameScene().menuController.ShowDialogPopup("?", "OK", [] {});
             return Shown(w, "DialogPopup") && w.TapButton("DialogPopup/closeBtn");

@@ -30,8 +30,15 @@ public:
         host.random.QueueInts({draw});
         ASSERT_TRUE(host.Tap(kDialogBtn));
     }
-    void WinFight() { combat().fightController.Battle(0); }
-    void LoseFight() { combat().fightController.Battle(4); }
+    // Away from the fight screen the replay ends on the next frame.
+    void WinFight() {
+        combat().fightController.Battle(0);
+        host.Frame();
+    }
+    void LoseFight() {
+        combat().fightController.Battle(4);
+        host.Frame();
+    }
     void WinIntoNewLevel() {
         stats().AddExp(199);
         WinFight();
@@ -117,7 +124,7 @@ TEST_F(SoundGame, AButtonThatCannotBeTappedMakesNoSound) {
 
 TEST_F(SoundGame, SoundSwitchedOffSilencesTheEffectsWhateverTheirLevel) {
     host.scene().controls.As<Toggle>("SettingsGUI/soundToggle").SetIsOn(false);
-    combat().fightController.Battle(0);
+    WinFight();
     EXPECT_THAT(host.sounds.played, Not(Contains(SoundEffect::Win)));
     EXPECT_FLOAT_EQ(host.sounds.Volume(), 0.0f);
 }

@@ -47,6 +47,10 @@ public:
         combat().fightController.Battle(0);
         return Shown("FightGUI/versusText");
     }
+    std::string ReplayLine() {
+        combat().fightController.Battle(0);
+        return Shown("FightGUI/playback/monsterName");
+    }
     std::string ShopDialog(std::size_t slot) {
         OpenMenu("shop");
         host.Tap(SlotPath("ShopGUI/shopGrid", slot));
@@ -113,6 +117,7 @@ TEST_P(InGerman, TheScreenShowsTheTranslation) {
 const GermanCase kGermanCases[] = {
     {"MonsterListRowName", [](DisplayNamesGame& g) { return g.FirstMonsterRow(); }, "Ratte"},
     {"FightVersusLine", [](DisplayNamesGame& g) { return g.VersusLine(); }, "Ratte (Stufe 1)"},
+    {"FightReplayLine", [](DisplayNamesGame& g) { return g.ReplayLine(); }, "Ratte (Stufe 1)"},
     {"ShopItemDialog", [](DisplayNamesGame& g) { return g.ShopDialog(0); },
      "Kurzschwert +0\nAngriff: 4\nVerteidigung: 0"},
     {"BackpackItemDialog", [](DisplayNamesGame& g) { return g.BackpackDialog(); }, "Kurzschwert"},

@@ -33,9 +33,12 @@ Items: 14 tiers per slot plus the Ghastly set.
                  the tier's last level strikes (H / death hits), divided by
                  the +100 factor; a tier begun before 250 counts only the
                  levels before the health jump
-    price        the item's power at +50 over the price growth to +50, times
-                 100 / 1.25^tier: every tier gives 1.25 times the power a coin
-                 of the one before, so re-climbing at a new tier pays
+    price        the item's power at +50 over the price growth to +50, over
+                 value(t) = 0.01 * 1.25^min(t, 4) * 0.6^max(0, t - 4) for
+                 tier t counted from 0: up to the tier of level 70 every tier
+                 gives 1.25 times the power a coin of the one before, so
+                 re-climbing at a new tier pays; from level 100 on each gives
+                 0.6 times, so gold stays the limit and keeps being spent
     Ghastly      stats 1.3 x tier 14, price 5 x tier 14.
 
 Economy: the gold a player must have earned on reaching L to hold T(L) is
@@ -176,6 +179,11 @@ SPEND_SHARE = 0.8              # what a player spends of what it earns
 # power at the new one costs less than the old power did.
 VALUE = 0.01
 TIER_VALUE_GROWTH = 1.25
+# From the tier of level 100 on, the daily reward and the heal money alone
+# would take a tier to +100 long before the next one, so there each tier
+# gives this much less a coin than the one before instead.
+VALUE_PEAK_TIER = 4
+TIER_VALUE_FALL = 0.6
 # A new tier buys the old power again: with a tier's power about twice the
 # one before, all the tiers on the way cost about twice the power held.
 RECLIMB = 2.2
@@ -222,7 +230,8 @@ def tier_of(level):
 
 
 def tier_value(tier):
-    return VALUE * TIER_VALUE_GROWTH ** tier
+    rising = min(tier, VALUE_PEAK_TIER)
+    return VALUE * TIER_VALUE_GROWTH ** rising * TIER_VALUE_FALL ** (tier - rising)
 
 
 def gold_needed(level):
