@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "combat/FightController.h"
@@ -155,6 +157,37 @@ private slots:
         Back();
         QVERIFY(IsOpen(onFight ? "MonstersGUI" : "StartMenuGUI"));
         QVERIFY(!IsOpen(onFight ? "FightGUI" : "MonstersGUI"));
+    }
+
+    void reducedMotionJumpsTheBarsAndKeepsTheDamageInPlace() {
+        Scene& scene = GameScene();
+        scene.displaySettings.SetReduceMotion(true);
+        OpenMonsterList();
+        QVERIFY(Tap(QStringLiteral("MonstersGUI/monsterList/%1").arg(kFirstMonster)));
+        QQuickItem* bar = Find("FightGUI/playback/monsterBar");
+        const QQuickItem* hit = Find("FightGUI/playback/monsterHit");
+        const QObject* barNode = GameBridge::instance->node("FightGUI/playback/monsterBar");
+        const double margins = bar->property("anchors").value<QObject*>()->property("margins").toDouble();
+        const double fullWidth = bar->parentItem()->width() - 2 * margins;
+        // Sampled on each turn of the event loop: a gliding bar lags its value, a rising number leaves its place.
+        int hitsSeen = 0;
+        double widestLag = 0;
+        double highestLift = 0;
+        const auto sample = [&] {
+            widestLag = std::max(widestLag, std::abs(bar->width() - barNode->property("value").toDouble() * fullWidth));
+            if (IsDrawn(hit)) {
+                ++hitsSeen;
+                const double drawnY = hit->mapToScene(QPointF()).y();
+                highestLift = std::max(highestLift, std::abs(drawnY - hit->parentItem()->mapToScene(hit->position()).y()));
+            }
+            return !scene.combat->playback.IsPlaying();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sample(), kSettleTimeoutMs);
+        QVERIFY(hitsSeen > 0);
+        QCOMPARE(highestLift, 0.0);
+        QVERIFY2(widestLag < 0.5, qPrintable(QString::number(widestLag)));
+        QCOMPARE(bar->width(), 0.0);
+        Shoot("fight_reduced_motion");
     }
 
     void aPlayerWithoutHealthIsSentToTheShamanAndHealsForGold() {
