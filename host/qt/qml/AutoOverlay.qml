@@ -92,7 +92,7 @@ Item {
     Rectangle {
         id: card
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 30; bottomMargin: 40 }
-        height: Math.max(column.implicitHeight, stop.height) + 50
+        height: header.height + column.implicitHeight + 62
         radius: Theme.radius + 10
         color: Theme.panel
         border.color: Theme.gold
@@ -115,37 +115,50 @@ Item {
         }
 
         // Kept low and flat: it covers the fight screen's auto button but leaves the result above it in view.
+        // The monster and Stop share the top row; the totals take the card's whole width below, so long
+        // words wrap less and the card stays low at the largest text size.
         Image {
             id: portrait
             objectName: "AutoGUI/monsterPicture"
-            anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: 24; verticalCenter: header.verticalCenter }
             width: 130; height: 130
             sourceSize: Qt.size(130, 130)
             source: overlay.portrait ? overlay.portrait.sprite : ""
         }
-        Column {
-            id: column
-            anchors { left: portrait.right; right: stop.left; verticalCenter: parent.verticalCenter; leftMargin: 20; rightMargin: 24 }
-            spacing: 8
+        Item {
+            id: header
+            anchors { left: portrait.right; right: stop.left; top: parent.top; leftMargin: 20; rightMargin: 24; topMargin: 25 }
+            height: Math.max(snackText.implicitHeight, portrait.height, stop.height)
             Text {
+                id: snackText
                 objectName: "AutoGUI/snackText"
-                width: parent.width
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                 // The level in brackets stays on one line with its number.
                 text: overlay.snack ? overlay.snack.richText.replace(/\(([^()\s]+) ([^()\s]+)\)/g, "($1&nbsp;$2)") : ""
                 textFormat: Text.StyledText
                 wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
                 color: Theme.parchment
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.body
                 style: Text.Outline
                 styleColor: "#c0000000"
             }
+        }
+        Column {
+            id: column
+            anchors { left: parent.left; right: parent.right; top: header.bottom; leftMargin: 36; rightMargin: 36; topMargin: 12 }
+            spacing: 8
             Text {
                 objectName: "AutoGUI/totalsText"
                 width: parent.width
                 text: overlay.totals ? overlay.totals.richText : ""
                 textFormat: Text.StyledText
                 wrapMode: Text.WordWrap
+                // A line too long for the card shrinks a step before it wraps.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.caption
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.small
@@ -168,13 +181,13 @@ Item {
                 wrapMode: Text.WordWrap
                 color: Theme.textDim
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.round(30 * Theme.textScale)
+                font.pixelSize: Theme.caption
             }
         }
         GameButton {
             id: stop
             objectName: "AutoGUI/stopBtn"
-            anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
+            anchors { right: parent.right; rightMargin: 30; verticalCenter: header.verticalCenter }
             width: 300; height: 140
             node: overlay.node.child("stopBtn")
             label: Game.tr("STOP_AUTO_FIGHT", Game.languageRevision)

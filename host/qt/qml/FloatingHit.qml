@@ -4,8 +4,9 @@ import Brackwyn
 // A damage number that rises and fades; a new hit restarts it at once.
 Text {
     id: hit
-    // Reduced motion keeps the number in place; it still shows and fades.
-    property real rise: Game.reduceMotion ? 0 : 70
+    // Low enough to stay inside its side's card at the largest text size. Reduced motion keeps the
+    // number in place; it still shows and fades.
+    property real rise: Game.reduceMotion ? 0 : 40
     function play(value) {
         text = value
         flight.restart()

@@ -23,6 +23,7 @@ QtObject {
     readonly property string fontFamily: Game.fontFamily
     // The player's text size; every size of the scale follows it.
     readonly property real textScale: Game.textScale
+    readonly property int caption: Math.round(30 * textScale)
     readonly property int small: Math.round(34 * textScale)
     readonly property int body: Math.round(40 * textScale)
     readonly property int large: Math.round(52 * textScale)
