@@ -137,8 +137,6 @@ Item {
                 text: overlay.snack ? overlay.snack.richText.replace(/\(([^()\s]+) ([^()\s]+)\)/g, "($1&nbsp;$2)") : ""
                 textFormat: Text.StyledText
                 wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
                 color: Theme.parchment
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.body

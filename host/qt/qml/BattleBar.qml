@@ -24,6 +24,9 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.body
         font.bold: true
+        // A long name shrinks a step before its level is elided.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.caption
         elide: Text.ElideRight
         style: Text.Outline
         styleColor: "#c0000000"

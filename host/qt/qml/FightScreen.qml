@@ -35,14 +35,18 @@ ScreenFrame {
         }
         Text {
             objectName: "FightGUI/versusText"
-            anchors { left: swords.right; leftMargin: 24; right: parent.right; rightMargin: 60; verticalCenter: parent.verticalCenter }
+            anchors { left: swords.right; leftMargin: 24; right: parent.right; rightMargin: 60; top: parent.top; bottom: parent.bottom; margins: 6 }
             text: fight.versus ? fight.versus.text : ""
             color: Theme.parchment
             font.family: Theme.fontFamily
             font.pixelSize: Theme.large
             font.bold: true
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.small
+            // A long name first shrinks, then takes a second line, so the monster's level is never cut off.
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.caption
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             style: Text.Outline
             styleColor: "#c0000000"
@@ -184,7 +188,8 @@ ScreenFrame {
         visible: fight.skipNode !== null && fight.skipNode.shown
         onClicked: fight.skipNode.click()
         Text {
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: sides.y + sides.height + 10 }
+            // Inside the log's card, which stays empty until the replay ends.
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: logCard.y + logCard.padding }
             text: Game.tr("PLAYBACK_SKIP", Game.languageRevision)
             color: Theme.textDim
             font.family: Theme.fontFamily
