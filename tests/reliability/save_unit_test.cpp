@@ -1,6 +1,7 @@
 // A kill at every durable step of an action that changes stored values and
 // item files: after the next start the game holds the state from before the
 // action or the one after it, never a mix.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -205,6 +206,18 @@ TEST_P(FailingDisk, UndoesAnActionItCannotStoreAndTellsThePlayerOnceUntilSavingW
     disk_.Thaw();
     host.KillAndRestart();
     EXPECT_EQ(Now(), bought);
+}
+
+TEST_P(FailingDisk, ABuyOrASaleItCannotStoreNeitherClinksNorSaysItWasDone) {
+    disk_.FailFromNowOn(GetParam().problem);
+    for (const char* grid : {"ShopGUI/shopGrid", "ShopGUI/backpack"}) {
+        host.sounds.played.clear();
+        TapDialogOn("shop", grid, 0);
+        const std::vector<SoundEffect>& played = host.sounds.played;
+        EXPECT_EQ(std::count(played.begin(), played.end(), SoundEffect::Coins), 0) << grid;
+        EXPECT_FALSE(host.IsOpen("Toast")) << grid;
+        menu().HideInfoPopup();
+    }
 }
 
 TEST_P(FailingDisk, KeepsACloudRestoreItCannotStoreFromChangingAnythingAndSaysSo) {
