@@ -116,6 +116,7 @@ void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
     n_.messages.HideDialogPopup();
     n_.items.RefreshCurrentStats();
     if (eqStats_ != nullptr) eqStats_->RefreshStats();
+    if (!n_.items.Journal().LastUnitApplied()) return;
     n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_EQUIPPED"), {n_.phrases.ItemName(item->name)}));
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/RuinsController.h"
@@ -208,11 +209,13 @@ TEST_P(FailingDisk, UndoesAnActionItCannotStoreAndTellsThePlayerOnceUntilSavingW
     EXPECT_EQ(Now(), bought);
 }
 
-TEST_P(FailingDisk, ABuyOrASaleItCannotStoreNeitherClinksNorSaysItWasDone) {
+TEST_P(FailingDisk, ABuyASaleOrAnEquipItCannotStoreNeitherClinksNorSaysItWasDone) {
     disk_.FailFromNowOn(GetParam().problem);
-    for (const char* grid : {"ShopGUI/shopGrid", "ShopGUI/backpack"}) {
+    const std::pair<const char*, const char*> actions[] = {
+        {"shop", "ShopGUI/shopGrid"}, {"shop", "ShopGUI/backpack"}, {"eq", "EQGUI/backpack"}};
+    for (const auto& [screen, grid] : actions) {
         host.sounds.played.clear();
-        TapDialogOn("shop", grid, 0);
+        TapDialogOn(screen, grid, 0);
         const std::vector<SoundEffect>& played = host.sounds.played;
         EXPECT_EQ(std::count(played.begin(), played.end(), SoundEffect::Coins), 0) << grid;
         EXPECT_FALSE(host.IsOpen("Toast")) << grid;
