@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "activities/RuinsController.h"
@@ -209,17 +208,23 @@ TEST_P(FailingDisk, UndoesAnActionItCannotStoreAndTellsThePlayerOnceUntilSavingW
     EXPECT_EQ(Now(), bought);
 }
 
-TEST_P(FailingDisk, ABuyASaleOrAnEquipItCannotStoreNeitherClinksNorSaysItWasDone) {
-    disk_.FailFromNowOn(GetParam().problem);
-    const std::pair<const char*, const char*> actions[] = {
-        {"shop", "ShopGUI/shopGrid"}, {"shop", "ShopGUI/backpack"}, {"eq", "EQGUI/backpack"}};
-    for (const auto& [screen, grid] : actions) {
+TEST_P(FailingDisk, AnActionItCannotStoreNeitherSoundsNorSaysItWasDone) {
+    const std::vector<SoundEffect> successes = {SoundEffect::Coins, SoundEffect::RuinsFind,
+                                                SoundEffect::UpgradeSuccess, SoundEffect::UpgradeFailure};
+    for (const CrashCase& action : kCases) {
+        // The restore has a message of its own, tested below.
+        if (std::string(action.name) == "CloudRestore") continue;
+        if (action.prepare) action.prepare(*this);
+        disk_.FailFromNowOn(GetParam().problem);
         host.sounds.played.clear();
-        TapDialogOn(screen, grid, 0);
-        const std::vector<SoundEffect>& played = host.sounds.played;
-        EXPECT_EQ(std::count(played.begin(), played.end(), SoundEffect::Coins), 0) << grid;
-        EXPECT_FALSE(host.IsOpen("Toast")) << grid;
+        action.act(*this);
+        for (SoundEffect played : host.sounds.played) {
+            EXPECT_EQ(std::count(successes.begin(), successes.end(), played), 0) << action.name;
+        }
+        EXPECT_FALSE(host.IsOpen("Toast")) << action.name;
+        EXPECT_TRUE(Shown().empty() || Shown() == Phrase(GetParam().message)) << action.name << ": " << Shown();
         menu().HideInfoPopup();
+        disk_.Thaw();
     }
 }
 
