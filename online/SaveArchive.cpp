@@ -20,6 +20,7 @@ constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kFlagMax = 1;
 constexpr std::int64_t kLongestText = 200;
 constexpr int kFileIndent = 1;
+constexpr std::int64_t kNoNumber = -1;
 
 const char* const kGameMember = "game";
 const char* const kVersionMember = "version";
@@ -231,9 +232,10 @@ ArchiveRead ReadArchive(std::string_view text, const std::vector<std::string>& l
     auto savedAt = StringMember(body, "savedAt");
     auto reason = StringMember(body, "reason");
     auto found = body.find("number");
-    const auto number = found == body.end() ? std::nullopt : WholeNumber(*found);
+    // A missing count reads as one no backup has.
+    const std::int64_t number = found == body.end() ? kNoNumber : WholeNumber(*found).value_or(kNoNumber);
     // The next backup counts on from the newest, so the count must leave room for one more.
-    if (!savedAt || !ParseDateTime(*savedAt) || !reason || !number || *number < 0 || *number == kInt64Max ||
+    if (!savedAt || !ParseDateTime(*savedAt) || !reason || number < 0 || number == kInt64Max ||
         !body.contains("values")) {
         return Refuse(ArchiveProblem::Damaged);
     }
@@ -241,7 +243,7 @@ ArchiveRead ReadArchive(std::string_view text, const std::vector<std::string>& l
     if (!read.ok()) return read;
     read.archive.savedAt = *savedAt;
     read.archive.reason = *reason;
-    read.archive.number = *number;
+    read.archive.number = number;
     for (auto [member, list] :
          {std::pair{"backpack", &read.archive.backpack}, std::pair{"equipped", &read.archive.equipped}}) {
         auto parsed = body.contains(member) ? ItemsFromJson(body[member]) : std::nullopt;
