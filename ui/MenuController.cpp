@@ -139,7 +139,9 @@ void MenuController::SetDialogCompare(const std::string& text) {
 }
 
 void MenuController::ShowToast(const std::string& text) {
-    if (toasts_ != nullptr) hold_.Present([this, text] { toasts_->Show(text); }, "toast");
+    // The auto-fight's overlay counts what its own steps do.
+    if (toasts_ == nullptr || IsOpen(scene_.AutoGUI)) return;
+    hold_.Present([this, text] { toasts_->Show(text); }, "toast");
 }
 
 void MenuController::ShowLevelUp(const std::string& line, const std::string& milestone) {

@@ -276,6 +276,19 @@ TEST_F(AutoFight, LevelsReachedShowInTheOverlayLineInsteadOfPopups) {
     EXPECT_EQ(host.Text("AutoGUI/levelText"), FormatPhrase(Phrase("LEVEL_UP_TOAST"), {std::int64_t{6}}));
 }
 
+TEST_F(AutoFight, ItsOwnHealsAreCountedInTheOverlayInsteadOfToasted) {
+    StartFromTheList(kRatId);
+    // The tapped fight's own reward toast.
+    host.scene().toasts.Hide();
+    stats().SetHp(1);
+    for (int step = 0; step < 4 && autoFight().Totals().shamanVisits == 0; ++step) {
+        host.Advance(AutoFightController::kWaitTime);
+    }
+    ASSERT_EQ(autoFight().Totals().shamanVisits, 1);
+    EXPECT_EQ(stats().GetHp(), stats().GetMaxHp());
+    EXPECT_FALSE(host.IsOpen("Toast"));
+}
+
 TEST(AutoFightRate, ExperiencePerHourCountsAtLeastOneCycle) {
     AutoFightController::RunTotals totals;
     totals.experience = 100;
