@@ -56,7 +56,10 @@ Item {
             radius: 12
             color: side.fill
             // Only a change animates, so a settled bar costs no frames.
-            Behavior on width { NumberAnimation { duration: 110; easing.type: Easing.OutQuad } }
+            Behavior on width {
+                enabled: !Game.reduceMotion
+                NumberAnimation { duration: 110; easing.type: Easing.OutQuad }
+            }
         }
     }
     FloatingHit {

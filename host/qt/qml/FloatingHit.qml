@@ -4,7 +4,8 @@ import Brackwyn
 // A damage number that rises and fades; a new hit restarts it at once.
 Text {
     id: hit
-    property real rise: 70
+    // Reduced motion keeps the number in place; it still shows and fades.
+    property real rise: Game.reduceMotion ? 0 : 70
     function play(value) {
         text = value
         flight.restart()
@@ -21,7 +22,7 @@ Text {
 
     ParallelAnimation {
         id: flight
-        NumberAnimation { target: lift; property: "y"; from: 10; to: -hit.rise; duration: 480; easing.type: Easing.OutCubic }
+        NumberAnimation { target: lift; property: "y"; from: hit.rise > 0 ? 10 : 0; to: -hit.rise; duration: 480; easing.type: Easing.OutCubic }
         SequentialAnimation {
             NumberAnimation { target: hit; property: "opacity"; from: 0; to: 1; duration: 60 }
             PauseAnimation { duration: 220 }

@@ -11,9 +11,12 @@ Item {
     opacity: node.shown ? 1 : 0
     Behavior on opacity { NumberAnimation { id: fade; duration: 180 } }
 
+    // Low on the screen, over the log or the list rather than the titles and versus line the player reads.
+    readonly property int bottomGap: 460
+
     Rectangle {
         id: pill
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 420 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: toast.bottomGap }
         width: Math.min(parent.width - 120, message.implicitWidth + 100)
         height: message.implicitHeight + 50
         radius: height / 2
