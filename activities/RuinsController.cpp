@@ -54,23 +54,28 @@ void RuinsController::EnterRuins() {
 
 void RuinsController::Explore(std::int32_t level, std::int32_t outcome, std::int32_t find, std::int32_t gold) {
     StatsController& stats = n_.statsController;
-    // The gold, the find and the entry's cost are stored together.
-    const SaveUnit unit(n_.items.Journal());
     std::string message;
-    if (outcome < kDeathBelow) {
-        stats.SetHp(0);
-        n_.sounds.Play(SoundEffect::Loss);
-        message = FormatPhrase(n_.phrases.Text("RUINS_DEATH"), {});
-    } else {
-        message = FormatPhrase(n_.phrases.Text("RUINS_GHOST"), {GameManager::ChangeNumber(gold)});
-        stats.AddGold(gold);
-        n_.sounds.Play(SoundEffect::RuinsFind);
-        if (find < kItemBelow) message += FindItem(level);
+    SoundEffect effect = SoundEffect::RuinsFind;
+    {
+        // The gold, the find and the entry's cost are stored together.
+        const SaveUnit unit(n_.items.Journal());
+        if (outcome < kDeathBelow) {
+            stats.SetHp(0);
+            effect = SoundEffect::Loss;
+            message = FormatPhrase(n_.phrases.Text("RUINS_DEATH"), {});
+        } else {
+            message = FormatPhrase(n_.phrases.Text("RUINS_GHOST"), {GameManager::ChangeNumber(gold)});
+            stats.AddGold(gold);
+            if (find < kItemBelow) message += FindItem(level);
+        }
+        n_.analytics.LogEvent("enter_ruins", {{"player_lvl", static_cast<std::int64_t>(level)}});
+        stats.AddEnergy(-kEnergyCost);
+        stats.AddRuinDiscovered();
     }
-    n_.analytics.LogEvent("enter_ruins", {{"player_lvl", static_cast<std::int64_t>(level)}});
+    // A visit the disk refused was undone: the save warning is all the player hears of it.
+    if (!n_.items.Journal().LastUnitApplied()) return;
+    n_.sounds.Play(effect);
     n_.messages.ShowInfoPopup(message);
-    stats.AddEnergy(-kEnergyCost);
-    stats.AddRuinDiscovered();
 }
 
 std::string RuinsController::FindItem(std::int32_t level) {

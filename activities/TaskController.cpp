@@ -93,21 +93,28 @@ void TaskController::CheckTask() {
     const std::int64_t n = n_.stats.GetTasksCompleted();
     const std::int64_t reward =
         RewardFor(n_.stats.GetLevel(), n_.experienceController.GetNextLevelExperience());
-    // The reward, the item handed in and the next task are stored together.
-    const SaveUnit unit(n_.items.Journal());
-    n_.experienceController.GiveExperiencePoints(reward);
+    {
+        // The reward, the item handed in and the next task are stored together.
+        const SaveUnit unit(n_.items.Journal());
+        n_.experienceController.GiveExperiencePoints(reward);
+        n_.items.DeleteItemWithName(itemName, itemLevel);
+        n_.analytics.LogEvent("completed_task",
+                              {{"player_lvl", static_cast<std::int64_t>(n_.stats.GetLevel())},
+                               {"task_id", n + 1},
+                               {"task_monster", n_.stats.GetCurrentTaskMonster()},
+                               {"task_kills", static_cast<std::int64_t>(kills)},
+                               {"task_item", itemName},
+                               {"task_item_level", static_cast<std::int64_t>(itemLevel)},
+                               {"win_exp", reward}});
+        n_.stats.AddTaskCompleted();
+        GenerateTask();
+    }
+    // A hand-in the disk refused was undone: the old task shows again and the save warning says why.
+    if (!n_.items.Journal().LastUnitApplied()) {
+        UpdateInformation();
+        return;
+    }
     n_.sounds.Play(SoundEffect::Coins);
-    n_.items.DeleteItemWithName(itemName, itemLevel);
     n_.messages.ShowInfoPopup(FormatPhrase(n_.phrases.Text("TASK_END"), {FormatGrouped(reward)}));
-    n_.analytics.LogEvent("completed_task",
-                          {{"player_lvl", static_cast<std::int64_t>(n_.stats.GetLevel())},
-                           {"task_id", n + 1},
-                           {"task_monster", n_.stats.GetCurrentTaskMonster()},
-                           {"task_kills", static_cast<std::int64_t>(kills)},
-                           {"task_item", itemName},
-                           {"task_item_level", static_cast<std::int64_t>(itemLevel)},
-                           {"win_exp", reward}});
-    n_.stats.AddTaskCompleted();
-    GenerateTask();
     if (syncPlayGames_) syncPlayGames_();
 }

@@ -15,12 +15,14 @@
 namespace {
 constexpr const char* kAutoFightEvent = "autofight";
 constexpr int kSecondsPerMinute = 60;
+// Seconds below this get a leading zero: "4:05".
+constexpr int kTwoDigitSeconds = 10;
 
 std::string MinutesAndSeconds(double seconds) {
     const auto whole = static_cast<std::int64_t>(seconds);
     const std::int64_t minutes = whole / kSecondsPerMinute;
     const std::int64_t rest = whole % kSecondsPerMinute;
-    return std::to_string(minutes) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+    return std::to_string(minutes) + (rest < kTwoDigitSeconds ? ":0" : ":") + std::to_string(rest);
 }
 }
 

@@ -8,7 +8,8 @@
 
 // The world's regions in level order; a monster's family picks its picture style.
 inline constexpr std::array<std::string_view, 11> kMonsterFamilies = {
-    "vermin", "beasts", "bandits", "orcs", "undead", "cultists", "elementals", "giants", "demons", "dragons", "horrors"};
+    "vermin", "beasts", "bandits", "orcs", "undead", "cultists",
+    "elementals", "giants", "demons", "dragons", "horrors"};
 
 inline bool IsMonsterFamily(std::string_view family) {
     return std::find(kMonsterFamilies.begin(), kMonsterFamilies.end(), family) != kMonsterFamilies.end();

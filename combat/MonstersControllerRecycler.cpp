@@ -50,7 +50,8 @@ void MonstersControllerRecycler::BindCue(MonsterButtonController& row, const Mon
     const FightController::Odds odds =
         FightController::WorkOutOdds(stats.GetAttack(), stats.GetDefence(), stats.GetLevel(), monster);
     const Danger danger = DangerCue::For(odds, monster.hp, stats.GetHp());
-    row.SetDanger(n_.phrases.Text(DangerCue::PhraseKey(danger)), DangerCue::Colour(danger), DangerCue::IconName(danger));
+    row.SetDanger(n_.phrases.Text(DangerCue::PhraseKey(danger)), DangerCue::Colour(danger),
+                  DangerCue::IconName(danger));
     row.monsterPicture.SetSprite(n_.portraits.SpriteOf(index));
     row.nearMarker.SetShown(index == nearest_);
 }

@@ -17,7 +17,6 @@
 
 class FightController;
 class MenuController;
-class PhraseTable;
 class StatsController;
 
 class MonstersControllerRecycler : public RecyclingListAdapter {

@@ -59,12 +59,12 @@ public:
         SaveJournal* journal = nullptr;
         // Work of later subsystems that the driver only sequences; the scene
         // wires it, and an unwired step does nothing.
-        std::function<void()> loadInventories;
+        std::function<void()> loadInventories{};
         // The names damaged files were kept under while loading.
-        std::function<std::vector<std::string>()> setAsideFiles;
-        std::function<void()> initSound;
-        std::function<void(bool silent)> signIn;
-        std::function<void(bool swipe)> backPressed;
+        std::function<std::vector<std::string>()> setAsideFiles{};
+        std::function<void()> initSound{};
+        std::function<void(bool silent)> signIn{};
+        std::function<void(bool swipe)> backPressed{};
     };
 
     GameManager(const Platform& platform, std::vector<std::string> audioClips);

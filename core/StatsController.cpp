@@ -40,7 +40,7 @@ constexpr const char* kTaskMonster = "Rat";
 constexpr std::int32_t kTaskMonstersCount = 100;
 constexpr const char* kTaskItem = "Short sword";
 constexpr std::int32_t kTaskItemLevel = 15;
-constexpr std::int32_t kAutoHeal = 40;
+constexpr std::int32_t kAutoHeal = StatsController::kAutoHealDefault;
 }
 
 constexpr std::int32_t kFullHealthFactorLevel = 250;
@@ -121,7 +121,8 @@ void StatsController::AddGold(std::int64_t value) {
 }
 
 std::int32_t StatsController::GetAttack() const {
-    const std::int64_t total = static_cast<std::int64_t>(kAttackPerLevel) * GetLevel() + prefs_.ReadInt32(Keys::kAttack, 0);
+    const std::int64_t total =
+        static_cast<std::int64_t>(kAttackPerLevel) * GetLevel() + prefs_.ReadInt32(Keys::kAttack, 0);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
                                                                std::numeric_limits<std::int32_t>::max()));
 }
@@ -181,7 +182,9 @@ void StatsController::AddCurrentTaskKill() {
 
 void StatsController::ResetTaskKills() { prefs_.WriteInt32(Keys::kTaskKills, 0); }
 
-std::string StatsController::GetCurrentTaskItem() const { return prefs_.ReadString(Keys::kTaskItem, Defaults::kTaskItem); }
+std::string StatsController::GetCurrentTaskItem() const {
+    return prefs_.ReadString(Keys::kTaskItem, Defaults::kTaskItem);
+}
 void StatsController::SetCurrentTaskItem(const std::string& name) { prefs_.WriteText(Keys::kTaskItem, name); }
 
 std::int32_t StatsController::GetCurrentTaskItemLevel() const {
@@ -200,7 +203,9 @@ void StatsController::ToggleHealType(bool status) {
     analytics_.LogEvent("toggle_heal_type", {{"type", std::string(status ? "energy" : "gold")}});
 }
 
-std::int32_t StatsController::GetAutoHealValue() const { return prefs_.ReadPlainInt(Keys::kAutoHeal, Defaults::kAutoHeal); }
+std::int32_t StatsController::GetAutoHealValue() const {
+    return prefs_.ReadPlainInt(Keys::kAutoHeal, Defaults::kAutoHeal);
+}
 
 void StatsController::ChangeAutoHealValue(const std::string& text) {
     auto parsed = ParseInt32(text);

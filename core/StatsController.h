@@ -20,6 +20,7 @@ public:
     static constexpr std::int32_t kMaxEnergy = 500;
     static constexpr std::int32_t kAttackPerLevel = 5;
     static constexpr std::int32_t kAutoHealMax = 100;
+    static constexpr std::int32_t kAutoHealDefault = 40;
 
     struct Neighbours {
         PlayerMessages* messages = nullptr;

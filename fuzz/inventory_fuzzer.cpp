@@ -39,6 +39,9 @@ void LoadIntoTheGame(const std::string& scrambled) {
     items.RefreshCurrentStats();
     game.scene().gameManager.RefreshStats();
     game.ShowQuickly({"eq", "blacksmith", "shop", "start"});
+    // A damaged file's set-aside copy and its message are let go before the input returns.
+    game.files.files.clear();
+    game.scene().menuController.HideInfoPopup();
     game.ForgetRecords();
 }
 }

@@ -89,10 +89,12 @@ void BackpackController::Sell(std::int32_t tempIndex, ItemRef item, std::int64_t
         n_.stats.AddGold(sellPrice);
         n_.items.SellItem(tempIndex);
     }
-    n_.sounds.Play(SoundEffect::Coins);
     n_.gameManager.RefreshStats();
     RefreshInventory();
     n_.messages.HideDialogPopup();
+    // A sale the disk refused was undone, as a refused buy is.
+    if (!n_.items.Journal().LastUnitApplied()) return;
+    n_.sounds.Play(SoundEffect::Coins);
     n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_SOLD"),
                                        {n_.phrases.ItemName(item->name), GameManager::ChangeNumber(sellPrice)}));
 }
@@ -114,6 +116,7 @@ void BackpackController::Equip(std::int32_t tempIndex, ItemRef item) {
     n_.messages.HideDialogPopup();
     n_.items.RefreshCurrentStats();
     if (eqStats_ != nullptr) eqStats_->RefreshStats();
+    if (!n_.items.Journal().LastUnitApplied()) return;
     n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_EQUIPPED"), {n_.phrases.ItemName(item->name)}));
 }
 

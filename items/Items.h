@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SaveJournal.h"
@@ -81,7 +82,8 @@ public:
 
     void UnitEnded(bool applied) override;
     // The names damaged files were kept under when the lists were loaded.
-    const std::vector<std::string>& SetAsideFiles() const { return setAside_; }
+    // Handed over once for the start message, then forgotten, so loads after it keep nothing.
+    std::vector<std::string> TakeSetAsideFiles() { return std::exchange(setAside_, {}); }
 
 private:
     void Save(const std::vector<ItemRef>& list, const char* file);

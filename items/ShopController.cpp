@@ -63,10 +63,12 @@ void ShopController::Buy(std::int32_t tempIndex, const Item& shopItem) {
         n_.stats.AddGold(-shopItem.price);
         n_.items.BuyItem(tempIndex);
     }
-    n_.sounds.Play(SoundEffect::Coins);
     n_.gameManager.RefreshStats();
     backpackController_.RefreshInventory();
     n_.messages.HideDialogPopup();
+    // A buy the disk refused was undone; the save warning says why, a clink would say otherwise.
+    if (!n_.items.Journal().LastUnitApplied()) return;
+    n_.sounds.Play(SoundEffect::Coins);
     n_.messages.ShowToast(FormatPhrase(n_.phrases.Text("TOAST_BOUGHT"), {n_.phrases.ItemName(shopItem.name),
                                                                          GameManager::ChangeNumber(shopItem.price)}));
 }

@@ -50,7 +50,8 @@ std::string UpgradeOffer::DialogText(const PhraseTable& phrases) const {
 void UpgradeOffer::LogUpgrade(AnalyticsClient& analytics, bool success) const {
     analytics.LogEvent("upgrade_item", {{AnalyticsNames::kItemIdParameter, item->id},
                                         {AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(upgradedLevel)},
-                                        {AnalyticsNames::kSuccessParameter, std::string(success ? "success" : "fail")}});
+                                        {AnalyticsNames::kSuccessParameter,
+                                         std::string(success ? "success" : "fail")}});
 }
 
 void UpgradeOffer::LogMiniGame(AnalyticsClient& analytics, const Item& item, bool win) {

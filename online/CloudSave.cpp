@@ -129,8 +129,9 @@ void CloudSave::AskBeforeReplacing(const SaveObject& copy) {
 }
 
 void CloudSave::Commit(bool forced, const SavedGameHandle& handle, const std::vector<std::uint8_t>& bytes) {
-    n_.services.CommitSavedGame(handle, SavedGameMetadataUpdate{}, bytes,
-                                [this, forced](SavedGameStatus result, SavedGameHandle) { OnGameSave(forced, result); });
+    n_.services.CommitSavedGame(
+        handle, SavedGameMetadataUpdate{}, bytes,
+        [this, forced](SavedGameStatus result, SavedGameHandle) { OnGameSave(forced, result); });
 }
 
 void CloudSave::OnGameSave(bool forced, SavedGameStatus status) {

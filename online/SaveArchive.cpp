@@ -20,6 +20,7 @@ constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kFlagMax = 1;
 constexpr std::int64_t kLongestText = 200;
 constexpr int kFileIndent = 1;
+constexpr std::int64_t kNoNumber = -1;
 
 const char* const kGameMember = "game";
 const char* const kVersionMember = "version";
@@ -48,15 +49,15 @@ const std::vector<StoredValueRule> kRules = {
     {"LastTime", StoredKind::DateTime, 0, 0, 0},
     {"LastDay", StoredKind::Day, 0, 0, 0},
     {"LastDayStreak", StoredKind::Int32, 0, kInt32Max, 0},
-    {"GlobalSound", StoredKind::Plain, 0, kFlagMax, 1},
+    {"GlobalSound", StoredKind::Plain, 0, kFlagMax, SettingsController::kSoundOn},
     {"GlobalHealType", StoredKind::Plain, 0, kFlagMax, 0},
-    {"GlobalAutoHeal", StoredKind::Plain, 0, StatsController::kAutoHealMax, 40},
+    {"GlobalAutoHeal", StoredKind::Plain, 0, StatsController::kAutoHealMax, StatsController::kAutoHealDefault},
     {SettingsController::kMusicVolumeKey, StoredKind::Own, 0, SettingsController::kFullVolumePercent,
      SettingsController::kFullVolumePercent},
     {SettingsController::kEffectsVolumeKey, StoredKind::Own, 0, SettingsController::kFullVolumePercent,
      SettingsController::kFullVolumePercent},
-    {DisplaySettings::kTextSizeKey, StoredKind::Own, DisplaySettings::kTextSizes.front(), DisplaySettings::kTextSizes.back(),
-     DisplaySettings::kTextSizes.front()},
+    {DisplaySettings::kTextSizeKey, StoredKind::Own, DisplaySettings::kTextSizes.front(),
+     DisplaySettings::kTextSizes.back(), DisplaySettings::kTextSizes.front()},
     {DisplaySettings::kReduceMotionKey, StoredKind::Own, 0, kFlagMax, 0},
 };
 
@@ -168,8 +169,9 @@ ArchiveRead ReadValues(const Json& values, const std::vector<std::string>& langu
     ArchiveRead read;
     for (const auto& [name, value] : values.items()) {
         if (name == SaveArchive::kLanguageName) {
-            const bool known = value.is_string() &&
-                               std::find(languages.begin(), languages.end(), value.get<std::string>()) != languages.end();
+            const bool known =
+                value.is_string() &&
+                std::find(languages.begin(), languages.end(), value.get<std::string>()) != languages.end();
             if (!known) return Refuse(ArchiveProblem::BadValue, name);
             read.archive.values.push_back({name, value.get<std::string>()});
             continue;
@@ -230,9 +232,10 @@ ArchiveRead ReadArchive(std::string_view text, const std::vector<std::string>& l
     auto savedAt = StringMember(body, "savedAt");
     auto reason = StringMember(body, "reason");
     auto found = body.find("number");
-    const auto number = found == body.end() ? std::nullopt : WholeNumber(*found);
+    // A missing count reads as one no backup has.
+    const std::int64_t number = found == body.end() ? kNoNumber : WholeNumber(*found).value_or(kNoNumber);
     // The next backup counts on from the newest, so the count must leave room for one more.
-    if (!savedAt || !ParseDateTime(*savedAt) || !reason || !number || *number < 0 || *number == kInt64Max ||
+    if (!savedAt || !ParseDateTime(*savedAt) || !reason || number < 0 || number == kInt64Max ||
         !body.contains("values")) {
         return Refuse(ArchiveProblem::Damaged);
     }
@@ -240,8 +243,9 @@ ArchiveRead ReadArchive(std::string_view text, const std::vector<std::string>& l
     if (!read.ok()) return read;
     read.archive.savedAt = *savedAt;
     read.archive.reason = *reason;
-    read.archive.number = *number;
-    for (auto [member, list] : {std::pair{"backpack", &read.archive.backpack}, std::pair{"equipped", &read.archive.equipped}}) {
+    read.archive.number = number;
+    for (auto [member, list] :
+         {std::pair{"backpack", &read.archive.backpack}, std::pair{"equipped", &read.archive.equipped}}) {
         auto parsed = body.contains(member) ? ItemsFromJson(body[member]) : std::nullopt;
         if (!parsed) return Refuse(ArchiveProblem::BadItems, member);
         *list = std::move(*parsed);

@@ -26,10 +26,6 @@ inline constexpr std::array<std::string_view, kSoundEffectCount> kSoundEffectNam
     "hit", "win", "loss", "level_up", "coins", "upgrade_success", "upgrade_failure", "ruins_find", "button_tap",
 };
 
-constexpr std::string_view SoundEffectName(SoundEffect effect) {
-    return kSoundEffectNames[static_cast<std::size_t>(effect)];
-}
-
 class SoundEffects {
 public:
     virtual ~SoundEffects() = default;

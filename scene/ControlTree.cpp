@@ -1,6 +1,7 @@
 #include "scene/ControlTree.h"
 
 #include "items/ItemSlot.h"
+#include "online/LocalBackups.h"
 
 namespace {
 void AddBars(Control& screen, bool withBack) {
@@ -115,7 +116,7 @@ void ControlTree::BuildScreens(Scheduler& scheduler) {
     settings.Make<Label>("accountText");
 
     Control& backups = At("BackupsGUI");
-    for (int row = 0; row < kBackupRows; ++row) {
+    for (int row = 0; row < LocalBackups::kKept; ++row) {
         Panel& panel = backups.Make<Panel>("row" + std::to_string(row));
         panel.Make<Label>("dateText");
         panel.Make<Label>("detailsText");

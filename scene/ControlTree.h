@@ -22,9 +22,6 @@ struct StatusBars {
     Button* backBtn = nullptr;
 };
 
-// Rows of the backups screen: one per kept backup.
-inline constexpr int kBackupRows = 5;
-
 struct ScreenInfo {
     const char* panel;
     const char* menu;

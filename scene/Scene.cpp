@@ -53,7 +53,7 @@ GameManager::Neighbours Scene::DriverNeighbours() {
         items.LoadInventory();
         items.LoadEquippedInventory();
     };
-    n.setAsideFiles = [this] { return items.SetAsideFiles(); };
+    n.setAsideFiles = [this] { return items.TakeSetAsideFiles(); };
     n.initSound = [this] { settingsController.InitSound(); };
     n.signIn = [this](bool silent) { online->signIn.SignInGoogleGames(silent); };
     n.backPressed = [this](bool swipe) { menuController.BackPressed(swipe); };

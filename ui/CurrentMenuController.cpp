@@ -31,8 +31,9 @@ void CurrentMenuController::SetBars(std::int32_t level, std::int64_t levelCur, s
     scene_.hpText->SetText(FormatPhrase(phrases_.Text("BAR_HP") + kHealthSuffix,
                                         {GameManager::ChangeNumber(hpCur), GameManager::ChangeNumber(hpMax)}));
     scene_.hpSlider->SetValue(static_cast<float>(hpCur) / static_cast<float>(hpMax));
-    scene_.energyText->SetText(FormatPhrase(phrases_.Text("ENERGY") + kEnergySuffix,
-                                            {std::int64_t{energyCur}, std::int64_t{energyMax}, std::int64_t{energyReg}}));
+    scene_.energyText->SetText(
+        FormatPhrase(phrases_.Text("ENERGY") + kEnergySuffix,
+                     {std::int64_t{energyCur}, std::int64_t{energyMax}, std::int64_t{energyReg}}));
     scene_.energySlider->SetValue(static_cast<float>(energyCur) / static_cast<float>(energyMax));
     scene_.goldText->SetText(FormatPhrase(phrases_.Text("GOLD") + kGoldSuffix, {GameManager::ChangeNumber(gold)}));
 }

@@ -37,7 +37,6 @@ public:
     void Apply();
 
 private:
-
     PreferenceStore& store_;
     MenuController& menuController_;
     Scene scene_;

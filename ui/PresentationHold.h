@@ -11,7 +11,6 @@ public:
     void Hold() { held_ = true; }
     // Shows what waited, in the order it came.
     void Release();
-    bool IsHeld() const { return held_; }
     // Shows now, or after the release. A later showing of the same kind
     // (a non-empty kind) replaces a waiting one: only the newest bars count.
     void Present(std::function<void()> show, const std::string& kind = {});

@@ -4,7 +4,6 @@
 
 namespace {
 constexpr const char* kGlobalSound = "GlobalSound";
-constexpr std::int32_t kSoundOn = 1;
 constexpr float kPercent = 100.0f;
 }
 

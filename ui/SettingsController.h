@@ -10,6 +10,8 @@
 class SettingsController {
 public:
     static constexpr std::int32_t kFullVolumePercent = 100;
+    // The sound switch's stored value when on, and its default.
+    static constexpr std::int32_t kSoundOn = 1;
     // Our own keys, stored as plain integers (percent) beside the phrase table's language.
     static constexpr const char* kMusicVolumeKey = "Settings.MusicVolume";
     static constexpr const char* kEffectsVolumeKey = "Settings.EffectsVolume";

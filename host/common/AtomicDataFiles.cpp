@@ -14,6 +14,8 @@ namespace {
 constexpr mode_t kPrivateFile = 0600;
 constexpr mode_t kPrivateFolder = 0700;
 constexpr const char* kTemporarySuffix = ".tmp";
+constexpr mode_t kPermissionBits = 0777;
+constexpr std::size_t kReadChunkBytes = 64 * 1024;
 
 bool WriteAll(int fd, const std::string& content) {
     std::size_t written = 0;
@@ -29,7 +31,7 @@ bool WriteAll(int fd, const std::string& content) {
 }
 
 bool ReadAll(int fd, std::string& content) {
-    char buffer[64 * 1024];
+    char buffer[kReadChunkBytes];
     while (true) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
@@ -76,7 +78,7 @@ int OpenPrivateFile(const std::string& path, int extraFlags) {
         return -1;
     }
     // A file an older version created readable by others becomes private too.
-    if ((info.st_mode & 0777) != kPrivateFile) ::fchmod(fd, kPrivateFile);
+    if ((info.st_mode & kPermissionBits) != kPrivateFile) ::fchmod(fd, kPrivateFile);
     // Opened without waiting; writes to a regular file block as usual.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;

@@ -23,8 +23,8 @@ public:
     void Start();
 
 private:
-    enum class Phase { Monsters, Fight, AutoFight, Watch, StopAutoFight, Shop, Buy, Equipment, Equip, Blacksmith, Upgrade,
-                       MiniGame, Quests, Ruins, Sell, Sold, Count };
+    enum class Phase { Monsters, Fight, AutoFight, Watch, StopAutoFight, Shop, Buy, Equipment, Equip, Blacksmith,
+                       Upgrade, MiniGame, Quests, Ruins, Sell, Sold, Count };
 
     void Step();
     void Act(Phase phase);

@@ -8,6 +8,8 @@
 
 namespace {
 constexpr const char* kDamagedMark = ".damaged-";
+// The "-002" a later copy in the same second gets.
+constexpr std::size_t kCounterLength = 4;
 
 // "20261223-214501"; a later copy in the same second gets "-002" and up, so names sort by age.
 std::string FreeName(const std::string& path) {
@@ -24,7 +26,7 @@ std::string FreeName(const std::string& path) {
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path(), code)) {
         const std::string name = entry.path().filename().string();
         if (name == baseName) highest = std::max(highest, 1);
-        if (name.size() == baseName.size() + 4 && name.rfind(baseName + "-", 0) == 0) {
+        if (name.size() == baseName.size() + kCounterLength && name.rfind(baseName + "-", 0) == 0) {
             highest = std::max(highest, std::atoi(name.c_str() + baseName.size() + 1));
         }
     }

@@ -109,9 +109,14 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// Every byte of UTF-8 starts a character except the continuation bytes, 10xxxxxx.
+constexpr unsigned kContinuationMask = 0xC0u;
+constexpr unsigned kContinuationBits = 0x80u;
+
 std::size_t CharacterCount(const std::string& utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & kContinuationMask) != kContinuationBits;
+    }));
 }
 
 std::string NewDeviceId() {
@@ -484,7 +489,8 @@ std::optional<LocalGameServices::SlotRow> LocalGameServices::HeadOf(const std::s
 }
 
 void LocalGameServices::ReadSavedGame(
-    const SavedGameHandle& handle, std::function<void(SavedGameStatus, std::optional<std::vector<std::uint8_t>>)> done) {
+    const SavedGameHandle& handle,
+    std::function<void(SavedGameStatus, std::optional<std::vector<std::uint8_t>>)> done) {
     scheduler_.After(kReplyDelay, [this, handle, done] {
         if (auto refusal = Refusal(SavedGameRequest::Read, handle.name)) return done(*refusal, std::nullopt);
         const std::optional<SlotRow> head = HeadOf(handle.name);

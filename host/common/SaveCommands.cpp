@@ -56,11 +56,16 @@ bool OpenTools(const SaveCommandFolders& folders, SaveTools& tools, std::ostream
     tools.files = std::make_unique<AtomicDataFiles>(folders.dataDir);
     tools.phrases.emplace(*tools.store, content.content->languages, content.content->defaultLanguage);
     tools.journal = std::make_unique<SaveJournal>(*tools.store, *tools.files);
-    tools.save = std::make_unique<LocalSave>(*tools.store, *tools.files, *tools.journal, tools.phrases->LanguageNames());
+    tools.save =
+        std::make_unique<LocalSave>(*tools.store, *tools.files, *tools.journal, tools.phrases->LanguageNames());
     tools.backups = std::make_unique<LocalBackups>(*tools.save, *tools.files, tools.clock);
     tools.transfer = std::make_unique<SaveTransfer>(*tools.save, *tools.backups, tools.clock);
     // A change a killed run left half done is finished before the save is read or replaced.
-    tools.journal->Recover();
+    if (!tools.journal->Recover()) {
+        err << "brackwyn: a change a stopped game left half done in " << folders.dataDir
+            << " could not be finished; nothing was changed\n";
+        return false;
+    }
     return true;
 }
 

@@ -23,14 +23,19 @@ constexpr const char* kSchema =
 // How long a write waits for another connection (a second game on the same folder) to finish.
 constexpr int kBusyTimeoutMs = 2000;
 
+// An extended result code carries its primary code in the low byte.
+constexpr int kPrimaryCodeMask = 0xFF;
+
+int PrimaryCode(int code) { return code & kPrimaryCodeMask; }
+
 // Only what SQLite itself reports as no database, or as corrupt, is damage.
 bool IsDamage(int code) {
-    const int primary = code & 0xFF;
+    const int primary = PrimaryCode(code);
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 SaveProblem ProblemOf(int code) {
-    switch (code & 0xFF) {
+    switch (PrimaryCode(code)) {
         case SQLITE_OK:
         case SQLITE_DONE:
         case SQLITE_ROW: return SaveProblem::None;
@@ -64,7 +69,8 @@ Opened OpenDatabase(const std::string& path) {
     if (path != ":memory:") {
         const int fd = OpenPrivateFile(path);
         if (fd < 0) {
-            return {nullptr, SQLITE_CANTOPEN, std::string("not a writable regular file (") + std::strerror(errno) + ")"};
+            return {nullptr, SQLITE_CANTOPEN,
+                    std::string("not a writable regular file (") + std::strerror(errno) + ")"};
         }
         ::close(fd);
     }

@@ -22,7 +22,8 @@ public:
                        std::function<void(SavedGameStatus, SavedGameHandle)> done) override;
     void ReadSavedGame(const SavedGameHandle&,
                        std::function<void(SavedGameStatus, std::optional<std::vector<std::uint8_t>>)> done) override;
-    void CommitSavedGame(const SavedGameHandle& handle, const SavedGameMetadataUpdate&, const std::vector<std::uint8_t>&,
+    void CommitSavedGame(const SavedGameHandle& handle, const SavedGameMetadataUpdate&,
+                         const std::vector<std::uint8_t>&,
                          std::function<void(SavedGameStatus, SavedGameHandle)> done) override;
 
 private:

@@ -57,7 +57,8 @@ bool HeadlessHost::Boot(std::optional<GameContent> content) {
     GameServicesClient& client = localServices ? static_cast<GameServicesClient&>(*localServices) : services;
     PreferenceStore& gameStore = storeFront != nullptr ? *storeFront : *store;
     DataFiles& gameFiles = filesFront != nullptr ? *filesFront : *files;
-    HostServices host{gameStore, gameFiles, clock, random, scheduler, music, sounds, app, analytics, client, backKey, swipe};
+    HostServices host{gameStore, gameFiles, clock, random, scheduler, music,
+                      sounds, app, analytics, client, backKey, swipe};
     scene_ = std::make_unique<Scene>(host, content_);
     return true;
 }

@@ -9,6 +9,8 @@
 GameBridge* GameBridge::instance = nullptr;
 
 namespace {
+constexpr double kWholeTextPercent = 100.0;
+
 // The file dialog hands back a file URL, or a bare path when a path was typed into its name field.
 std::string PathOf(const QUrl& file) {
     return (file.isLocalFile() ? file.toLocalFile() : file.toString(QUrl::PreferLocalFile)).toStdString();
@@ -29,7 +31,7 @@ GameBridge::GameBridge(Scene& scene, BackKey& backKey, SwipeManager& swipe, QStr
 }
 
 void GameBridge::ReadDisplaySettings() {
-    textScale_ = scene_.displaySettings.TextSizePercent() / 100.0;
+    textScale_ = scene_.displaySettings.TextSizePercent() / kWholeTextPercent;
     reduceMotion_ = scene_.displaySettings.ReduceMotion();
 }
 

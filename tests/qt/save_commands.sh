@@ -42,3 +42,15 @@ fi
 if "$game" --data-dir "$work/second" --export-save "" 2>/dev/null; then
   fail "an export to no file at all succeeded"
 fi
+
+# A change a stopped game left half done that cannot be finished stops both commands before they touch the save.
+# Unit 0 is the one a fresh store has committed; its file cannot be written over the folder in its place.
+mkdir -p "$work/stuck/blocked"
+printf '%s' '{"unit":0,"files":[{"name":"blocked","before":null,"after":"x"}]}' >"$work/stuck/Save.journal"
+if "$game" --data-dir "$work/stuck" --import-save "$work/played.json" 2>"$work/err.txt" >/dev/null; then
+  fail "an import ran over a change left half done"
+fi
+grep -q "half done" "$work/err.txt" || fail "no clear message for a change left half done: $(cat "$work/err.txt")"
+if "$game" --data-dir "$work/stuck" --export-save "$work/stuck.json" 2>/dev/null; then
+  fail "an export ran over a change left half done"
+fi

@@ -1,6 +1,7 @@
 // A kill at every durable step of an action that changes stored values and
 // item files: after the next start the game holds the state from before the
 // action or the one after it, never a mix.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,8 +46,9 @@ public:
     Progress Now() {
         Progress p{stats().GetGold(), stats().GetExp(), stats().GetLevel(), stats().GetAttack(), stats().GetDefence(),
                    {}, {}};
-        for (const ItemRef& item : items().GetInventory()) p.backpack.push_back(item->name + " +" + std::to_string(item->level));
-        for (const ItemRef& item : items().GetEquipped()) p.equipped.push_back(item->name + " +" + std::to_string(item->level));
+        auto named = [](const ItemRef& item) { return item->name + " +" + std::to_string(item->level); };
+        for (const ItemRef& item : items().GetInventory()) p.backpack.push_back(named(item));
+        for (const ItemRef& item : items().GetEquipped()) p.equipped.push_back(named(item));
         return p;
     }
     void TapDialogOn(const std::string& menu, const std::string& grid, std::size_t slot) {
@@ -76,7 +78,8 @@ public:
         record.gold = 777;
         record.atk = 12 * 5;
         record.backpack = EncryptorDecryptor::Encrypt(
-            R"({"inventory":[{"id":"ring_01","name":"Copper ring","type":8,"sprite":"ring_01","attack":2,"deff":1,"level":3,"price":300,"min_lvl":5}]})");
+            R"({"inventory":[{"id":"ring_01","name":"Copper ring","type":8,"sprite":"ring_01",)"
+            R"("attack":2,"deff":1,"level":3,"price":300,"min_lvl":5}]})");
         PutInSlot(record);
         cloud().LoadGameFromCloud(true);
         host.Advance(kSettle);
@@ -102,7 +105,9 @@ struct Actions {
     static void Sell(CrashGame& g) { g.TapDialogOn("shop", "ShopGUI/backpack", 0); }
     static void Upgrade(CrashGame& g) { g.TapDialogOn("blacksmith", "BlacksmithGUI/backpack", 0); }
     static void Equip(CrashGame& g) { g.TapDialogOn("eq", "EQGUI/backpack", 0); }
-    static void Unequip(CrashGame& g) { g.TapDialogOn("eq", "EQGUI/equipped", static_cast<std::size_t>(ItemType::SHIELD)); }
+    static void Unequip(CrashGame& g) {
+        g.TapDialogOn("eq", "EQGUI/equipped", static_cast<std::size_t>(ItemType::SHIELD));
+    }
     static void OfferRestore(CrashGame& g) { g.OfferBetterCloudCopy(); }
     static void Restore(CrashGame& g) { g.TapDialogButton(); }
     // The quests screen draws its task on opening; then a find: the outcome, the find, the gold, the
@@ -205,6 +210,26 @@ TEST_P(FailingDisk, UndoesAnActionItCannotStoreAndTellsThePlayerOnceUntilSavingW
     disk_.Thaw();
     host.KillAndRestart();
     EXPECT_EQ(Now(), bought);
+}
+
+TEST_P(FailingDisk, AnActionItCannotStoreNeitherSoundsNorSaysItWasDone) {
+    const std::vector<SoundEffect> successes = {SoundEffect::Coins, SoundEffect::RuinsFind,
+                                                SoundEffect::UpgradeSuccess, SoundEffect::UpgradeFailure};
+    for (const CrashCase& action : kCases) {
+        // The restore has a message of its own, tested below.
+        if (std::string(action.name) == "CloudRestore") continue;
+        if (action.prepare) action.prepare(*this);
+        disk_.FailFromNowOn(GetParam().problem);
+        host.sounds.played.clear();
+        action.act(*this);
+        for (SoundEffect played : host.sounds.played) {
+            EXPECT_EQ(std::count(successes.begin(), successes.end(), played), 0) << action.name;
+        }
+        EXPECT_FALSE(host.IsOpen("Toast")) << action.name;
+        EXPECT_TRUE(Shown().empty() || Shown() == Phrase(GetParam().message)) << action.name << ": " << Shown();
+        menu().HideInfoPopup();
+        disk_.Thaw();
+    }
 }
 
 TEST_P(FailingDisk, KeepsACloudRestoreItCannotStoreFromChangingAnythingAndSaysSo) {

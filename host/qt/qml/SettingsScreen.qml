@@ -15,6 +15,9 @@ ScreenFrame {
     readonly property var healInput: node.child("healInput")
     readonly property var textSize: node.child("textSize")
     readonly property var reduceMotion: node.child("reduceMotionToggle")
+    // Two controls side by side in a card share its inner width, this far apart.
+    readonly property int pairGap: 24
+    function halfOf(card) { return (card.width - 2 * card.padding - pairGap) / 2 }
     // The open language list belongs to this visit of the screen only.
     onVisibleChanged: if (!visible) languageList.visible = false
 
@@ -192,6 +195,7 @@ ScreenFrame {
             }
 
             SectionCard {
+                id: healing
                 width: parent.width
                 height: 380
                 Column {
@@ -202,10 +206,10 @@ ScreenFrame {
                         text: Game.tr("SETTINGS_HEAL_TYPE", Game.languageRevision)
                     }
                     Row {
-                        spacing: 24
+                        spacing: settings.pairGap
                         Choice {
                             objectName: "SettingsGUI/healTypeGold"
-                            width: (cards.width - 52 - 24) / 2; height: 110
+                            width: settings.halfOf(healing); height: 110
                             chosen: settings.healGold ? settings.healGold.shown : false
                             label: Game.tr("HEAL_TYPE_GOLD", Game.languageRevision)
                             icon: Game.picture("ui/gold")
@@ -213,7 +217,7 @@ ScreenFrame {
                         }
                         Choice {
                             objectName: "SettingsGUI/healTypeEnergy"
-                            width: (cards.width - 52 - 24) / 2; height: 110
+                            width: settings.halfOf(healing); height: 110
                             chosen: settings.healEnergy ? settings.healEnergy.shown : false
                             label: Game.tr("HEAL_TYPE_ENERGY", Game.languageRevision)
                             icon: Game.picture("ui/energy")
@@ -265,7 +269,7 @@ ScreenFrame {
                 width: parent.width
                 height: 590
                 title: Game.tr("SETTINGS_ONLINE", Game.languageRevision)
-                readonly property real half: (width - 52 - 24) / 2
+                readonly property real half: settings.halfOf(online)
                 Column {
                     anchors.fill: parent
                     spacing: 24
@@ -293,7 +297,7 @@ ScreenFrame {
                     }
                     Grid {
                         columns: 2
-                        spacing: 24
+                        spacing: settings.pairGap
                         Repeater {
                             model: [
                                 { path: "cloudSaveBtn", key: "CLOUD_SAVE_BUTTON", icon: "cloud" },
@@ -319,8 +323,9 @@ ScreenFrame {
                 width: parent.width
                 height: 230
                 title: Game.tr("SAVE_SECTION", Game.languageRevision)
-                readonly property real third: (width - 52 - 2 * 20) / 3
+                readonly property real third: (width - 2 * padding - 2 * buttons.spacing) / 3
                 Row {
+                    id: buttons
                     anchors.fill: parent
                     spacing: 20
                     GameButton {
@@ -351,7 +356,7 @@ ScreenFrame {
                 id: links
                 width: parent.width
                 height: 400
-                readonly property real half: (width - 52 - 24) / 2
+                readonly property real half: settings.halfOf(links)
                 Grid {
                     anchors.fill: parent
                     columns: 2
