@@ -11,8 +11,9 @@ Item {
     opacity: node.shown ? 1 : 0
     Behavior on opacity { NumberAnimation { id: fade; duration: 180 } }
 
-    // Low on the screen, over the log or the list rather than the titles and versus line the player reads.
-    readonly property int bottomGap: 460
+    // Low on the screen, over the log or the list rather than the titles and versus line the player reads;
+    // it climbs with the text size, as the fight's result card below it grows.
+    readonly property int bottomGap: Math.round(460 * Theme.textScale)
 
     Rectangle {
         id: pill
