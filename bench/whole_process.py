@@ -6,7 +6,8 @@
                same full-window background and ticks one label four times a second, without and with the
                game's music playing; and truly idle (energy full, sound off)
   autoplay     CPU of the scripted player (auto-fights, shop, equipment, blacksmith, ruins) and its disk
-               syncs per second (with strace)
+               syncs per second (with strace); and the disk syncs of the auto-fight alone (headless, at the
+               real frame pace)
   tour         peak memory after every screen, popup, the auto-fight overlay and the mini-game, and each
                tap's time to the first frame that moves
   music        whether the game's music really played (fails when a sound server is running and it did not)
@@ -261,6 +262,18 @@ def autoplay(build, display, seconds, cpus, minutes):
         stop(process)
 
 
+def auto_fight_syncs(build):
+    """The auto-fight with no shop, equipment or upgrades: only the store's timed sync should remain."""
+    with tempfile.TemporaryDirectory() as data_dir:
+        length = SETTLE_SECONDS + FSYNC_SAMPLE_SECONDS + SETTLE_SECONDS
+        process = subprocess.Popen([os.path.join(build, "bench", "brackwyn_auto_fight_player"), data_dir,
+                                    str(length)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(SETTLE_SECONDS)
+        syncs = disk_syncs(process.pid, FSYNC_SAMPLE_SECONDS)
+        process.wait()
+    print(f"auto-fight alone disk syncs: {syncs}")
+
+
 def disk_syncs(pid, seconds):
     """fsync and fdatasync calls per second of every thread, counted apart from the CPU figure (tracing costs)."""
     if shutil.which("strace") is None:
@@ -334,6 +347,7 @@ def main():
         idle(args.build, display, args.idle_seconds, args.cpus)
         truly_idle(args.build, display, args.idle_seconds, args.cpus)
         autoplay(args.build, display, AUTOPLAY_SECONDS, args.cpus, args.autoplay_minutes)
+        auto_fight_syncs(args.build)
     finally:
         display.close()
 

@@ -34,20 +34,23 @@ std::int64_t ExperienceController::RequirementOf(std::int32_t level) const {
 
 void ExperienceController::GiveExperiencePoints(std::int64_t amount) {
     stats_.AddExp(amount);
-    bool leveledUp = false;
-    for (std::int32_t level = stats_.GetLevel(); level < kMaximumLevel; level = stats_.GetLevel()) {
-        // A damaged level below 1 has no requirement; it must not loop forever.
-        if (level < 1) break;
-        const std::int64_t requirement = expTable_[static_cast<std::size_t>(level)];
-        if (stats_.GetExp() < requirement) break;
-        stats_.AddExp(-requirement);
-        stats_.AddLevel(1);
-        stats_.SetHp(stats_.GetMaxHp());
+    // Read and stored once, however many levels the amount gives.
+    const std::int32_t startLevel = stats_.GetLevel();
+    std::int32_t level = startLevel;
+    std::int64_t exp = stats_.GetExp();
+    // A damaged level below 1 has no requirement; it must not loop forever.
+    while (level >= 1 && level < kMaximumLevel && exp >= expTable_[static_cast<std::size_t>(level)]) {
+        exp -= expTable_[static_cast<std::size_t>(level)];
+        ++level;
         analytics_.LogEvent(AnalyticsNames::kLevelUpEvent,
-                            {{AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(level + 1)}});
-        leveledUp = true;
+                            {{AnalyticsNames::kLevelParameter, static_cast<std::int64_t>(level)}});
     }
-    if (leveledUp) sounds_.Play(SoundEffect::LevelUp);
+    if (level != startLevel) {
+        stats_.SetExp(exp);
+        stats_.GainLevels(startLevel, level);
+        stats_.SetHp(StatsController::MaxHpForLevel(level));
+        sounds_.Play(SoundEffect::LevelUp);
+    }
     if (gameManager_ != nullptr) gameManager_->RefreshStats();
 }
 

@@ -75,7 +75,16 @@ void StatsController::SetLevel(std::int32_t value) {
 void StatsController::AddLevel(std::int32_t value) {
     const std::int32_t level = SaturatingAdd32(GetLevel(), value);
     prefs_.WriteInt32(Keys::kLevel, level);
-    if (n_.messages == nullptr || value <= 0) return;
+    if (value > 0) AnnounceLevel(level);
+}
+
+void StatsController::GainLevels(std::int32_t from, std::int32_t to) {
+    prefs_.WriteInt32(Keys::kLevel, to);
+    for (std::int32_t level = from + 1; level <= to; ++level) AnnounceLevel(level);
+}
+
+void StatsController::AnnounceLevel(std::int32_t level) {
+    if (n_.messages == nullptr) return;
     const bool milestone = std::find(kMilestones.begin(), kMilestones.end(), level) != kMilestones.end();
     n_.messages->ShowLevelUp(FormatPhrase(phrases_.Text("LEVEL_UP_TOAST"), {std::int64_t{level}}),
                              milestone ? phrases_.Text("LEVEL_" + std::to_string(level)) : std::string());

@@ -41,6 +41,8 @@ public:
     std::int32_t GetLevel() const;
     void SetLevel(std::int32_t value);
     void AddLevel(std::int32_t value);
+    // One store write for several levels gained at once, each still announced.
+    void GainLevels(std::int32_t from, std::int32_t to);
     std::int64_t GetExp() const;
     void SetExp(std::int64_t value);
     void AddExp(std::int64_t value);
@@ -95,6 +97,7 @@ public:
     static std::int64_t MaxHpForLevel(std::int32_t level);
 
 private:
+    void AnnounceLevel(std::int32_t level);
     void ShowHealType(bool energy);
     void ReportScore(std::int64_t score, const std::string& leaderboard);
 

@@ -39,8 +39,10 @@ void LoadIntoTheGame(const std::string& scrambled) {
     items.RefreshCurrentStats();
     game.scene().gameManager.RefreshStats();
     game.ShowQuickly({"eq", "blacksmith", "shop", "start"});
-    // A damaged file's set-aside copy and its message are let go before the input returns.
+    // A damaged file's set-aside copy, its name (the game takes names only at start) and its message are let go
+    // before the input returns.
     game.files.files.clear();
+    items.TakeSetAsideFiles();
     game.scene().menuController.HideInfoPopup();
     game.ForgetRecords();
 }
