@@ -13,6 +13,7 @@
   music        whether the game's music really played (fails when a sound server is running and it did not)
 
 Usage: whole_process.py BUILD_DIR [--runs N] [--idle-seconds S] [--autoplay-minutes M] [--offscreen] [--display N]
+                        [--only MEASUREMENT...]
 In a visible window under a virtual X display (Xvfb) with the default backend where Xvfb is installed;
 offscreen with the software backend otherwise, or with --offscreen. --autoplay-minutes also samples the
 memory of a long autoplay and prints its growth.
@@ -163,13 +164,37 @@ def resident_mb(pid):
     return 0.0
 
 
+def thread_cpu_seconds(pid):
+    """CPU seconds of each thread, to the nanosecond (/proc/PID/stat counts in clock ticks, too coarse for the
+    idle figures); None where the kernel keeps no scheduler statistics."""
+    used = {}
+    for thread in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{thread}/schedstat") as stat:
+                used[thread] = int(stat.read().split()[0]) / 1e9
+        except FileNotFoundError:
+            continue  # the thread ended just now
+        except OSError:
+            return None
+    return used
+
+
 def cpu_per_wall(processes, seconds):
-    """CPU seconds per wall second of every process over the same interval."""
+    """CPU seconds per wall second of every process over the same interval. Per thread where the kernel allows:
+    a thread that ends within the interval loses its share of it, one that starts counts whole."""
+    threads = {name: thread_cpu_seconds(p.pid) for name, p in processes.items()}
     before = {name: cpu_seconds(p.pid) for name, p in processes.items()}
     wall_before = time.perf_counter()
     time.sleep(seconds)
     wall = time.perf_counter() - wall_before
-    return {name: (cpu_seconds(p.pid) - before[name]) / wall for name, p in processes.items()}
+    used = {}
+    for name, process in processes.items():
+        now = thread_cpu_seconds(process.pid) if threads[name] is not None else None
+        if now is None:
+            used[name] = (cpu_seconds(process.pid) - before[name]) / wall
+        else:
+            used[name] = sum(spent - threads[name].get(thread, 0.0) for thread, spent in now.items()) / wall
+    return used
 
 
 def stop(process):
@@ -196,14 +221,14 @@ def audio_server_running():
 
 
 def idle(build, display, seconds, cpus):
-    """Three screens while energy refills, sound on, and the start screen with sound off, beside the idle floor
-    without and (where a sound server runs) with the game's music; all at once, so all see the same load."""
+    """Three screens while energy refills, with sound off beside the idle floor and with sound on beside the floor
+    playing the game's music (where a sound server runs); all at once, so all see the same load."""
     audio_expected = audio_server_running()
     floors = {"floor": [BACKGROUND]}
     if audio_expected:
         floors["floor with music"] = [BACKGROUND, MUSIC]
-    games = {f"{screen}, sound on": (screen, []) for screen in IDLE_SCREENS}
-    games["start, sound off"] = ("start", ["--sound-off"])
+    games = {f"{screen}, sound {sound}": (screen, options) for sound, options in (("off", ["--sound-off"]), ("on", []))
+             for screen in IDLE_SCREENS}
     with contextlib.ExitStack() as stack:
         processes, logs = {}, {}
         for name, files in floors.items():
@@ -338,16 +363,22 @@ def main():
     parser.add_argument("--autoplay-minutes", type=float, default=0)
     parser.add_argument("--offscreen", action="store_true")
     parser.add_argument("--display", type=int, help="X display number for Xvfb (default: the first free from :90)")
+    parser.add_argument("--only", nargs="+", choices=["startup", "tour", "idle", "truly-idle", "autoplay",
+                                                      "auto-fight-syncs"], help="run only these measurements")
     args = parser.parse_args()
     display = Display(args.offscreen, args.display)
+    measurements = {
+        "startup": lambda: startup(args.build, display, args.runs, args.startup_cpus),
+        "tour": lambda: tour(args.build, display),
+        "idle": lambda: idle(args.build, display, args.idle_seconds, args.cpus),
+        "truly-idle": lambda: truly_idle(args.build, display, args.idle_seconds, args.cpus),
+        "autoplay": lambda: autoplay(args.build, display, AUTOPLAY_SECONDS, args.cpus, args.autoplay_minutes),
+        "auto-fight-syncs": lambda: auto_fight_syncs(args.build),
+    }
     try:
         print(f"machine: {os.cpu_count()} cores, load {os.getloadavg()[0]:.1f}; {display.name}")
-        startup(args.build, display, args.runs, args.startup_cpus)
-        tour(args.build, display)
-        idle(args.build, display, args.idle_seconds, args.cpus)
-        truly_idle(args.build, display, args.idle_seconds, args.cpus)
-        autoplay(args.build, display, AUTOPLAY_SECONDS, args.cpus, args.autoplay_minutes)
-        auto_fight_syncs(args.build)
+        for name in args.only or measurements:
+            measurements[name]()
     finally:
         display.close()
 
