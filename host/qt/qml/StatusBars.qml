@@ -23,15 +23,17 @@ Item {
             border.color: Theme.panelEdge
             border.width: 3
         }
-        Rectangle {
+        // Two round ends of a fixed size and a plain middle: the software renderer paints a rounded rectangle
+        // anew whenever its width changes, four times a second with the energy clock.
+        Item {
             id: level
             // A change bigger than this glides; the energy clock's small steps (four a second) are drawn at once,
             // each in one frame.
             readonly property real glideFrom: 8
+            readonly property real radius: 12
+            readonly property real endWidth: Math.min(2 * radius, width)
             readonly property real target: Math.max(0, Math.min(1, bar.slider ? bar.slider.value : 0)) * (parent.width - 16)
             anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }
-            radius: 12
-            color: bar.fill
             Component.onCompleted: width = target
             onTargetChanged: {
                 glide.stop()
@@ -43,6 +45,20 @@ Item {
                 glide.start()
             }
             NumberAnimation { id: glide; target: level; property: "width"; duration: 180 }
+            Rectangle {
+                width: level.endWidth; height: parent.height
+                radius: level.radius
+                color: bar.fill
+            }
+            Rectangle {
+                x: level.radius; width: Math.max(0, parent.width - 2 * level.radius); height: parent.height
+                color: bar.fill
+            }
+            Rectangle {
+                x: parent.width - width; width: level.endWidth; height: parent.height
+                radius: level.radius
+                color: bar.fill
+            }
         }
         Image {
             id: barIcon
