@@ -99,4 +99,33 @@ TEST_F(SqlitePreferenceStoreTest, WritingWhatTheFileHoldsCommitsNothing) {
     Reopen();
     EXPECT_EQ(store_->GetString("sound", "none"), "1");
 }
+
+TEST_F(SqlitePreferenceStoreTest, AValueForTheNextSyncReadsAtOnceAndReachesTheFileInOneCommitWithTheSync) {
+    store_->SetString("energy", "10");
+    store_->SetStringAtSync("energy", "11");
+    store_->SetStringAtSync("time", "noon");
+    EXPECT_EQ(store_->GetString("energy", "none"), "11");
+    const std::int64_t before = store_->CommitCount();
+    store_->Sync();
+    EXPECT_EQ(store_->CommitCount(), before + 1);
+    store_->SetStringAtSync("energy", "12");
+    // Closed without a sync, as a killed process: the last one waiting is lost.
+    Reopen();
+    EXPECT_EQ(store_->GetString("energy", "none"), "11");
+    EXPECT_EQ(store_->GetString("time", "none"), "noon");
+}
+
+TEST_F(SqlitePreferenceStoreTest, AWriteOfTheKeyReplacesTheValueWaitingForTheSync) {
+    store_->SetString("energy", "10");
+    store_->SetStringAtSync("energy", "11");
+    // What the file holds already: nothing is written, and nothing waits any more.
+    store_->SetString("energy", "10");
+    EXPECT_EQ(store_->GetString("energy", "none"), "10");
+    store_->SetStringAtSync("name", "Aldo");
+    store_->DeleteAll();
+    store_->Sync();
+    Reopen();
+    EXPECT_EQ(store_->GetString("energy", "none"), "none");
+    EXPECT_EQ(store_->GetString("name", "none"), "none");
+}
 }
