@@ -3,7 +3,8 @@
 // Contract: a setter returns only after the value survives a killed process;
 // it survives a power loss once Sync has run (a store may also sync on its
 // own). SetStringAtSync is the exception, for a value the game can work out
-// again from the time: reads give it at once, the next Sync stores it. A missing key reads as the default the caller gives; DeleteAll also
+// again from the time: reads give it at once, the next Sync commits it, and
+// only a later commit's sync takes it to the disk. A missing key reads as the default the caller gives; DeleteAll also
 // removes keys kept by platform services (such as the chosen language).
 // Inside a PreferenceBatch the setters share one commit instead, made when
 // the outermost batch ends; an abandoned batch commits none of its writes.

@@ -177,10 +177,14 @@ void SqlitePreferenceStore::Committed(bool ok) {
 void SqlitePreferenceStore::StoreWaitingValues() {
     if (waiting_.empty()) return;
     auto values = std::exchange(waiting_, {});
+    const bool unsynced = unsynced_;
     {
         const PreferenceBatch batch(*this);
         for (const auto& [key, value] : values) SetString(key, value);
     }
+    // Their commit needs no disk sync of its own: after a power loss the older ones, stored the same way, are
+    // worked out again as well.
+    unsynced_ = unsynced;
     // A failed commit keeps them for the next sync; a write since then would have replaced them.
     if (!lastWriteOk_) waiting_.merge(values);
 }

@@ -11,7 +11,8 @@
 // A batch is one transaction: if any of its writes or its commit fails, all of
 // it is rolled back and the copy is dropped, so reads go back to the file.
 // Values set for the next sync wait beside that copy and are read first; the
-// sync stores them in one commit, and keeps them waiting if that fails.
+// sync stores them in one commit, with no disk sync for that commit alone,
+// and keeps them waiting if it fails.
 #include <cstdint>
 #include <memory>
 #include <optional>

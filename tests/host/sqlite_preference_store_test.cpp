@@ -102,14 +102,18 @@ TEST_F(SqlitePreferenceStoreTest, WritingWhatTheFileHoldsCommitsNothing) {
 
 TEST_F(SqlitePreferenceStoreTest, AValueForTheNextSyncReadsAtOnceAndReachesTheFileInOneCommitWithTheSync) {
     store_->SetString("energy", "10");
+    store_->Sync();
+    const std::int64_t commits = store_->CommitCount();
+    const std::int64_t syncs = store_->SyncCount();
     store_->SetStringAtSync("energy", "11");
     store_->SetStringAtSync("time", "noon");
     EXPECT_EQ(store_->GetString("energy", "none"), "11");
-    const std::int64_t before = store_->CommitCount();
     store_->Sync();
-    EXPECT_EQ(store_->CommitCount(), before + 1);
+    EXPECT_EQ(store_->CommitCount(), commits + 1);
+    // Worked out again from the time after a power loss: not worth a disk sync of its own.
+    EXPECT_EQ(store_->SyncCount(), syncs);
     store_->SetStringAtSync("energy", "12");
-    // Closed without a sync, as a killed process: the last one waiting is lost.
+    // Closed without a sync, as a killed process: the one still waiting is lost.
     Reopen();
     EXPECT_EQ(store_->GetString("energy", "none"), "11");
     EXPECT_EQ(store_->GetString("time", "none"), "noon");
