@@ -5,9 +5,10 @@
   idle         CPU on three screens while energy refills, side by side with a bare window that has the
                same full-window background and ticks one label four times a second, without and with the
                game's music playing; and truly idle (energy full, sound off)
-  autoplay     CPU of the scripted player (auto-fights, shop, equipment, blacksmith, ruins) and its disk
-               syncs per second (with strace); and the disk syncs of the auto-fight alone (headless, at the
-               real frame pace)
+  autoplay     CPU of the scripted player (auto-fights, shop, equipment, blacksmith, ruins), its frames in
+               each second (average and busiest second; again with OpenGL forced in a visible window) and its
+               disk syncs per second (with strace); and the disk syncs of the auto-fight alone (headless, at
+               the real frame pace)
   tour         peak memory after every screen, popup, the auto-fight overlay and the mini-game, and each
                tap's time to the first frame that moves
   music        whether the game's music really played (fails when a sound server is running and it did not)
@@ -28,6 +29,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 STARTUP_GOAL_RATIO = 1.5
@@ -37,6 +39,9 @@ AUTOPLAY_GOAL_CPU = 1.0
 MEMORY_GOAL_MB = 150
 MEMORY_DRIFT_GOAL = 0.05
 TAP_GOAL_MS = 100
+FRAME_RATE_GOAL = 60
+FRAME_LOG_CATEGORY = "qt.scenegraph.time.renderloop"
+FRAME_LINE = "frame rendered"  # "Frame rendered with ..." (software, basic), "... frame rendered in" (threaded)
 SETTLE_SECONDS = 5
 AUTOPLAY_SECONDS = 60
 MEMORY_SAMPLE_SECONDS = 30
@@ -272,19 +277,66 @@ def truly_idle(build, display, seconds, cpus):
           f"(goal <= {TRULY_IDLE_GOAL_CPU})")
 
 
-def autoplay(build, display, seconds, cpus, minutes):
+class FrameCounter:
+    """When each frame of a process was drawn: Qt Quick's render loop writes a timing line a frame (in every
+    render loop) to stderr, stamped by Qt with the seconds since the process started."""
+
+    def __init__(self, env):
+        self.env = dict(env)
+        rules = [r for r in self.env.get("QT_LOGGING_RULES", "").split(";") if r]
+        self.env["QT_LOGGING_RULES"] = ";".join(rules + [f"{FRAME_LOG_CATEGORY}=true"])
+        self.env["QT_MESSAGE_PATTERN"] = "%{time process} %{message}"
+        self.times = []
+        self.started = 0.0
+
+    def follow(self, process):
+        self.started = time.monotonic()
+
+        def read():
+            for line in process.stderr:
+                stamp, _, message = line.strip().partition(" ")
+                if FRAME_LINE in message.lower():
+                    self.times.append(self.started + float(stamp))
+        threading.Thread(target=read, daemon=True).start()
+
+    def since(self, start):
+        """Frames drawn in each whole second from start until now: their average and the busiest second."""
+        per_second = [0] * max(int(time.monotonic() - start), 1)
+        for stamp in self.times:
+            if start <= stamp < start + len(per_second):
+                per_second[int(stamp - start)] += 1
+        return (f"{sum(per_second) / len(per_second):.1f} frames per second on average, {max(per_second)} in the "
+                f"busiest of {len(per_second)} seconds (goal <= {FRAME_RATE_GOAL})")
+
+
+def autoplay(build, display, seconds, cpus, minutes, env=None, name="autoplay"):
+    frames = FrameCounter(env or display.env)
     with tempfile.TemporaryDirectory() as data_dir:
         process = subprocess.Popen(pinned(game_command(build, data_dir, "--autoplay", "1"), cpus),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=display.env)
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=frames.env, text=True)
+        frames.follow(process)
         time.sleep(SETTLE_SECONDS)
         syncs = disk_syncs(process.pid, FSYNC_SAMPLE_SECONDS)
+        start = time.monotonic()
         used = cpu_per_wall({"game": process}, seconds)["game"]
-        print(f"autoplay (auto-fights, shop, equipment, blacksmith, ruins) over {seconds:.0f} s: {used:.3f} core "
+        print(f"{name} (auto-fights, shop, equipment, blacksmith, ruins) over {seconds:.0f} s: {used:.3f} core "
               f"(auto-fight goal <= {AUTOPLAY_GOAL_CPU})")
-        print(f"autoplay disk syncs: {syncs}")
+        print(f"{name} frames: {frames.since(start)}")
+        print(f"{name} disk syncs: {syncs}")
         if minutes > 0:
             memory_growth(process, minutes)
         stop(process)
+
+
+def autoplay_opengl(build, display, seconds, cpus):
+    """The scripted player with Qt Quick's OpenGL backend forced (the threaded render loop), on a display that
+    does not block on swap: only the game's own pacing holds the frame rate there."""
+    if display.env.get("QT_QPA_PLATFORM") == "offscreen":
+        print("autoplay with OpenGL forced: not measured (offscreen)")
+        return
+    env = {k: v for k, v in display.env.items() if k != "QT_QUICK_BACKEND"}
+    env["QSG_RHI_BACKEND"] = "opengl"
+    autoplay(build, display, seconds, cpus, 0, env, "autoplay with OpenGL forced")
 
 
 def auto_fight_syncs(build):
@@ -364,7 +416,8 @@ def main():
     parser.add_argument("--offscreen", action="store_true")
     parser.add_argument("--display", type=int, help="X display number for Xvfb (default: the first free from :90)")
     parser.add_argument("--only", nargs="+", choices=["startup", "tour", "idle", "truly-idle", "autoplay",
-                                                      "auto-fight-syncs"], help="run only these measurements")
+                                                      "autoplay-opengl", "auto-fight-syncs"],
+                        help="run only these measurements")
     args = parser.parse_args()
     display = Display(args.offscreen, args.display)
     measurements = {
@@ -373,6 +426,7 @@ def main():
         "idle": lambda: idle(args.build, display, args.idle_seconds, args.cpus),
         "truly-idle": lambda: truly_idle(args.build, display, args.idle_seconds, args.cpus),
         "autoplay": lambda: autoplay(args.build, display, AUTOPLAY_SECONDS, args.cpus, args.autoplay_minutes),
+        "autoplay-opengl": lambda: autoplay_opengl(args.build, display, AUTOPLAY_SECONDS, args.cpus),
         "auto-fight-syncs": lambda: auto_fight_syncs(args.build),
     }
     try:
