@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "host/common/ContentDirectory.h"
+#include "host/qt/PictureProvider.h"
 #include "platform/Crypto.h"
 
 namespace {
@@ -178,6 +179,8 @@ void QtHost::BeginWindow() {
     // Texts that name no font then share the game's, instead of loading the system's default as well.
     QGuiApplication::setFont(QFont(QString::fromLatin1(GameBridge::kFontFamily)));
     engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->addImageProvider(QLatin1String(PictureProvider::kName),
+                              new PictureProvider(options_.contentDir + QStringLiteral("/pictures")));
     // Compiling the window's types goes on in Qt's loader thread while the game starts.
     windowPreload_ = std::make_unique<QQmlComponent>(engine_.get(), QUrl(kMainWindowUrl), QQmlComponent::Asynchronous);
 }
