@@ -174,7 +174,10 @@ void QtHost::BeginWindow() {
     libraryWarmup_ = std::thread([] {
         PrepareDigests();
         QFontDatabase::families();
-        QFontMetricsF(QFont(QString::fromLatin1(GameBridge::kFontFamily))).horizontalAdvance(QChar(kHeartCharacter));
+        // Bold, as the status bars' texts, the first to show the heart: the first frame needs the bold fallback face.
+        QFont boldFont(QString::fromLatin1(GameBridge::kFontFamily));
+        boldFont.setBold(true);
+        QFontMetricsF(boldFont).horizontalAdvance(QChar(kHeartCharacter));
     });
     // Texts that name no font then share the game's, instead of loading the system's default as well.
     QGuiApplication::setFont(QFont(QString::fromLatin1(GameBridge::kFontFamily)));

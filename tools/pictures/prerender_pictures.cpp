@@ -16,6 +16,8 @@
 
 namespace {
 constexpr int kFirstEntryArgument = 3;
+// PNG at the highest quality is stored without compression: inflating it would cost more than reading the bytes.
+constexpr int kUncompressed = 100;
 
 bool Render(const QString& picturesDir, const QString& outDir, const QString& entry, QFile& index) {
     const QRegularExpressionMatch parts = QRegularExpression(QStringLiteral("^(.+)@(\\d+)x(\\d+)\\.(ppm|png)$")).match(entry);
@@ -36,7 +38,7 @@ bool Render(const QString& picturesDir, const QString& outDir, const QString& en
     if (parts.captured(4) == QLatin1String("ppm")) image = image.convertToFormat(QImage::Format_RGB32);
     const QString out = outDir + "/" + entry;
     QDir().mkpath(QFileInfo(out).path());
-    if (image.isNull() || !image.save(out, parts.captured(4).toLatin1().constData())) {
+    if (image.isNull() || !image.save(out, parts.captured(4).toLatin1().constData(), kUncompressed)) {
         std::fprintf(stderr, "prerender_pictures: cannot render %s to %s\n", qPrintable(svg.fileName()), qPrintable(out));
         return false;
     }
