@@ -28,6 +28,8 @@ QtHost::QtHost(HostOptions options)
 
 QtHost::~QtHost() {
     if (libraryWarmup_.joinable()) libraryWarmup_.join();
+    // The loading thread hands its names over to this host: it ends before the host does.
+    if (displayNames_.valid()) displayNames_.wait();
     frameTimer_.stop();
     tour_.reset();
     pacer_.reset();
@@ -64,7 +66,7 @@ bool QtHost::Start() {
         return false;
     }
 
-    OpenMusicAfterFirstFrame();
+    StartAfterFirstFrame();
     engine_->rootObjects().constFirst()->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &QtHost::OnApplicationState);
     connect(qApp, &QGuiApplication::aboutToQuit, this, [this] { scene_->Quit(); });
@@ -88,7 +90,9 @@ QtHost::Loading QtHost::StartLoading() {
         return opened;
     });
     loading.content =
-        std::async(std::launch::async, [contentDir] { return LoadGameContent(ContentDirectoryReader(contentDir)); });
+        std::async(std::launch::async, [contentDir] {
+            return LoadGameContent(ContentDirectoryReader(contentDir), DisplayNames::Apart);
+        });
     loading.services = std::async(std::launch::async, [this, contentDir] {
         OpenedServices opened;
         opened.services = LocalGameServices::Open(options_.servicesDir.toStdString(), *files_, scheduler_,
@@ -280,7 +284,7 @@ void QtHost::OnApplicationState(Qt::ApplicationState state) {
     }
 }
 
-void QtHost::OpenMusicAfterFirstFrame() {
+void QtHost::StartAfterFirstFrame() {
     auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
     connect(
         window, &QQuickWindow::frameSwapped, this,
@@ -288,9 +292,29 @@ void QtHost::OpenMusicAfterFirstFrame() {
             QTimer::singleShot(0, this, [this] {
                 music_->OpenOutput();
                 sounds_->OpenOutput();
+                LoadDisplayNames();
             });
         },
         Qt::SingleShotConnection);
+}
+
+void QtHost::LoadDisplayNames() {
+    displayNames_ = std::async(std::launch::async, [this, contentDir = options_.contentDir.toStdString()] {
+        DisplayNamesResult names = ::LoadDisplayNames(ContentDirectoryReader(contentDir));
+        QMetaObject::invokeMethod(this, &QtHost::UseDisplayNames, Qt::QueuedConnection);
+        return names;
+    });
+}
+
+void QtHost::UseDisplayNames() {
+    DisplayNamesResult names = displayNames_.get();
+    if (!names.error.empty()) {
+        // A content file that does not load still ends the start, as the ones loaded before the window do.
+        std::cerr << "brackwyn: content " << options_.contentDir.toStdString() << "/" << names.error << "\n";
+        QCoreApplication::exit(1);
+        return;
+    }
+    scene_->phrases.AddDisplayNames(std::move(names.languages));
 }
 
 void QtHost::QuitAfterFirstFrame() {
