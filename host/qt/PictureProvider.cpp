@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QResource>
 
 namespace {
+constexpr const char* kRawFormat = "rgb32";
+
 // The size QML asked for; a single given side keeps the picture's proportions.
 QSize ScaledSize(const QSize& natural, const QSize& requested) {
     if (requested.width() > 0 && requested.height() > 0) return requested;
@@ -19,6 +22,15 @@ QImage Read(const QString& path, const char* format, const QSize& requested) {
     reader.setAutoDetectImageFormat(false);
     reader.setScaledSize(ScaledSize(reader.size(), requested));
     return reader.read();
+}
+
+// Raw pixels as the renderer draws them: nothing to decode, one copy out of the binary.
+QImage ReadRaw(const QString& path, const QSize& size) {
+    constexpr qsizetype kBytesPerPixel = 4;
+    const QByteArray pixels = QResource(path).uncompressedData();
+    if (pixels.size() != kBytesPerPixel * size.width() * size.height()) return {};
+    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), size.width(), size.height(), QImage::Format_RGB32)
+        .copy();
 }
 }
 
@@ -41,7 +53,7 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
 }
 
 QImage PictureProvider::Prerendered(const QString& id, const QString& svgPath, const QSize& requestedSize) const {
-    for (const char* format : {"ppm", "png"}) {
+    for (const char* format : {kRawFormat, "png"}) {
         const QString entry = QStringLiteral("%1@%2x%3.%4")
                                   .arg(id)
                                   .arg(requestedSize.width())
@@ -53,7 +65,8 @@ QImage PictureProvider::Prerendered(const QString& id, const QString& svgPath, c
         if (!svg.open(QIODevice::ReadOnly) || QCryptographicHash::hash(svg.readAll(), kSourceHash).toHex() != *known) {
             return {};
         }
-        return Read(QString::fromLatin1(kResourceRoot) + entry, format, requestedSize);
+        const QString path = QString::fromLatin1(kResourceRoot) + entry;
+        return qstrcmp(format, kRawFormat) == 0 ? ReadRaw(path, requestedSize) : Read(path, format, requestedSize);
     }
     return {};
 }

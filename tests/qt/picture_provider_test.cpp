@@ -56,7 +56,7 @@ private slots:
         QFETCH(bool, renderedAtBuildTime);
         const QString built = QStringLiteral("%1%2@%3x%4.").arg(QLatin1String(PictureProvider::kResourceRoot), id)
                                   .arg(size.width()).arg(size.height());
-        QCOMPARE(QFile::exists(built + "ppm") || QFile::exists(built + "png"), renderedAtBuildTime);
+        QCOMPARE(QFile::exists(built + "rgb32") || QFile::exists(built + "png"), renderedAtBuildTime);
         PictureProvider provider(kPictures);
         QSize given;
         const QImage image = provider.requestImage(id, &given, size);

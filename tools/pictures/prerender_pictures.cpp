@@ -1,7 +1,8 @@
 // Renders content pictures (SVG) at the sizes the start screen asks for, at build time, so the game's first frame
-// decodes ready pixels instead of parsing and rasterising SVG. Writes each PICTURE@WxH.EXT under OUT_DIR and an
+// takes ready pixels instead of parsing and rasterising SVG. Writes each PICTURE@WxH.EXT under OUT_DIR and an
 // index line per picture: "PICTURE@WxH.EXT MD5-OF-THE-SVG", so the game uses a picture only while its SVG is the
-// one it was made from. EXT ppm is for opaque pictures (the fastest to decode), png for those with transparency.
+// one it was made from. EXT rgb32 is for opaque pictures: the raw pixels as the renderer draws them, nothing to
+// decode; png (stored uncompressed) for those with transparency.
 //   prerender_pictures PICTURES_DIR OUT_DIR PICTURE@WxH.EXT...
 #include <QCryptographicHash>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <cstdio>
 
 #include "host/qt/PictureProvider.h"
@@ -19,10 +21,19 @@ constexpr int kFirstEntryArgument = 3;
 // PNG at the highest quality is stored without compression: inflating it would cost more than reading the bytes.
 constexpr int kUncompressed = 100;
 
+bool Write(const QImage& image, const QString& out, const QString& format) {
+    if (format == QLatin1String("png")) return image.save(out, "png", kUncompressed);
+    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+    QSaveFile file(out);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(opaque.constBits()), opaque.sizeInBytes()) == opaque.sizeInBytes() &&
+           file.commit();
+}
+
 bool Render(const QString& picturesDir, const QString& outDir, const QString& entry, QFile& index) {
-    const QRegularExpressionMatch parts = QRegularExpression(QStringLiteral("^(.+)@(\\d+)x(\\d+)\\.(ppm|png)$")).match(entry);
+    const QRegularExpressionMatch parts = QRegularExpression(QStringLiteral("^(.+)@(\\d+)x(\\d+)\\.(rgb32|png)$")).match(entry);
     if (!parts.hasMatch()) {
-        std::fprintf(stderr, "prerender_pictures: %s is not PICTURE@WxH.ppm or .png\n", qPrintable(entry));
+        std::fprintf(stderr, "prerender_pictures: %s is not PICTURE@WxH.rgb32 or .png\n", qPrintable(entry));
         return false;
     }
     QFile svg(picturesDir + "/" + parts.captured(1) + ".svg");
@@ -34,11 +45,10 @@ bool Render(const QString& picturesDir, const QString& outDir, const QString& en
     // The same reader and scaling the game's images use, so the pixels match what the SVG would have drawn.
     QImageReader reader(svg.fileName(), "svg");
     reader.setScaledSize(QSize(parts.captured(2).toInt(), parts.captured(3).toInt()));
-    QImage image = reader.read();
-    if (parts.captured(4) == QLatin1String("ppm")) image = image.convertToFormat(QImage::Format_RGB32);
+    const QImage image = reader.read();
     const QString out = outDir + "/" + entry;
     QDir().mkpath(QFileInfo(out).path());
-    if (image.isNull() || !image.save(out, parts.captured(4).toLatin1().constData(), kUncompressed)) {
+    if (image.isNull() || !Write(image, out, parts.captured(4))) {
         std::fprintf(stderr, "prerender_pictures: cannot render %s to %s\n", qPrintable(svg.fileName()), qPrintable(out));
         return false;
     }
