@@ -36,17 +36,17 @@ Items: 34 tiers per slot plus the Ghastly set.
                  the +100 factor; a tier begun before 250 counts only the
                  levels before the health jump
     price        the item's power at +50 over the price growth to +50, over
-                 value(t) = 0.01 * 1.25^r * 0.6^(min(t, f) - 4) for tier t
+                 value(t) = 0.01 * 1.25^r * 0.5^(min(t, f) - 4) for tier t
                  counted from 0, r = min(t, 4) but 3 at t = 4, and the fall
                  counted from t = 4 only: up to the tier of level 40 every
                  tier gives 1.25 times the power a coin of the one before, so
                  re-climbing at a new tier pays; the tier of level 70 gives
                  what the one before does, as the second daily reward comes
-                 when it opens; from level 100 on each gives 0.6 times, so
+                 when it opens; from level 100 on each gives 0.5 times, so
                  gold stays the limit and keeps being spent, up to tier f, the
                  highest that keeps prices below 1e10 (Ghastly 4e10) and a
                  win's gold within int32; the tiers above f hold its value
-                 (f = 22, level 1600)
+                 (f = 17, level 1100)
     Ghastly      stats 1.3 x the top tier, price 5 x the top tier.
 
 Economy: the gold a player must have earned on reaching L to hold T(L) is
@@ -69,10 +69,13 @@ archetype (hp, attack, deff and reward multipliers, ARCHETYPES) and a fixed
 +-4 % per-name jitter on hp and attack:
     deff    = 0.2 * Aref * deff_mult
     hp      = k(m) * (1.25 * Aref - deff) * hp_mult, so the curve's player
-              needs k(m) = min(6, 2 + (m - 1) / 4) hits, 5 from the health
-              jump on: there a tier's set costs days of gold, so a player
-              switching tiers stays below the curve for days and must still
-              win from the auto-heal threshold (40 % health) in its window
+              needs k(m) = min(6, 2 + (m - 1) / 4) hits; from the health
+              jump on k = round(0.4 * 15 / (1.1 * 1.04 * lag)) = 4: there a
+              tier's set costs days of gold, so a player may still wear the
+              tier before at +100 at a tier's last level (lag = the largest
+              I(last level) / (1.2 * I(first level)), 1.38 for 300-399) and
+              must still beat the toughest archetype (hp 1.1, jitter 4 %)
+              from the auto-heal threshold (40 % health)
     attack  = (H(m) / d(m) + Dref) / 1.05 * atk_mult, so it needs
               d(m) = min(15, 4 + 0.5 * (m - 1)) blows to kill that player;
               attack follows max health and steps x100 at 250 with it
@@ -188,9 +191,11 @@ VALUE = 0.01
 TIER_VALUE_GROWTH = 1.25
 # From the tier of level 100 on, the daily reward and the heal money alone
 # would take a tier to +100 long before the next one, so there each tier
-# gives this much less a coin than the one before instead.
+# gives this much less a coin than the one before instead (measured with the
+# month-long runs: at 0.6 the greedy player still saved whole days, its
+# worst day spending 9 % of its gold over six seeds).
 VALUE_PEAK_TIER = 4
-TIER_VALUE_FALL = 0.6
+TIER_VALUE_FALL = 0.5
 # The fall stops at the highest tier that keeps prices below what the
 # blacksmith handles and a win's gold within int32 (settle_value_floor); the
 # tiers above hold its value.
@@ -931,19 +936,32 @@ def jitter(name, salt):
     return (h % 20001) / 10000.0 - 1.0
 
 
-# Past the health jump a tier's set costs days of gold, so the player lags the
-# curve while it switches; a monster asks one hit less of it there.
-KILL_HITS_PAST_JUMP = 5.0
+def death_hits(level):
+    return min(15.0, 4 + (level - 1) * 0.5)
+
+
+# Auto-fight heals at 40 % health (the game's default), so a player fights on
+# with that share of the blows a monster needs.
+AUTO_HEAL_SHARE = 0.4
+
+
+def kill_hits_past_jump():
+    """Past the health jump a tier's set costs days of gold, so a player still
+    wears the tier before at +100 (TIER_HEADROOM x I of the tier's first level)
+    up to the tier's last level; even then, from the heal threshold, it must
+    kill the toughest monster of its level before that monster's blows kill
+    it."""
+    lag = max(item_attack_target(next_tier_level(t) - 1)
+              / (TIER_HEADROOM * item_attack_target(level))
+              for t, level in enumerate(TIER_LEVELS) if level >= HEALTH_JUMP_LEVEL)
+    toughest = max(hp for hp, _, _, _ in ARCHETYPES.values()) * (1 + JITTER)
+    return float(round(AUTO_HEAL_SHARE * death_hits(MAX_LEVEL) / (toughest * lag)))
 
 
 def kill_hits(level):
     if level >= HEALTH_JUMP_LEVEL:
-        return KILL_HITS_PAST_JUMP
+        return kill_hits_past_jump()
     return min(6.0, 2 + (level - 1) * 0.25)
-
-
-def death_hits(level):
-    return min(15.0, 4 + (level - 1) * 0.5)
 
 
 def build_monsters(items):
