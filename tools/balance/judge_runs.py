@@ -56,7 +56,7 @@ def judge(path):
         average = sum(spans) / 10
         if average > 0 and (reached[i] - reached[i - 1]) / average > worst:
             worst, worst_level = (reached[i] - reached[i - 1]) / average, i + 1
-    days, start = [], {"gold_earned": 0, "gold_spent": 0}
+    days, short, start = [], [], {"gold_earned": 0, "gold_spent": 0}
     # Only whole days: the run's closing sample opens a day it does not play.
     for day in range(int(rows[-1]["play_hours"] // HOURS_PER_DAY)):
         inside = [r for r in rows if day * HOURS_PER_DAY <= r["play_hours"] < (day + 1) * HOURS_PER_DAY]
@@ -64,6 +64,8 @@ def judge(path):
         earned = end["gold_earned"] - start["gold_earned"]
         spent = end["gold_spent"] - start["gold_spent"]
         days.append(spent / earned if earned > 0 else 1)
+        if days[-1] < DAILY_SPENT_GOAL:
+            short.append("%d: %.2f (%d-%d)" % (day + 1, days[-1], inside[0]["level"], end["level"]))
         start = end
     return {
         "run": path.rsplit("/", 1)[-1].rsplit(".", 1)[0],
@@ -79,6 +81,7 @@ def judge(path):
         "at level": worst_level,
         "min daily spent": min(days) if days else 0,
         "days spent >= 60 %": "%d/%d" % (sum(1 for d in days if d >= DAILY_SPENT_GOAL), len(days)),
+        "days below (levels)": ", ".join(short) or "-",
         "month spent": rows[-1]["gold_spent"] / max(1.0, rows[-1]["gold_earned"]),
         "largest tier gap": largest_tier_gap(tier_levels(), int(rows[-1]["level"])),
     }
