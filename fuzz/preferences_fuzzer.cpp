@@ -104,12 +104,17 @@ FuzzGame& FirstRunGame() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzGame& game = FirstRunGame();
     const std::vector<StoredValue> values = ParseLines(std::string(reinterpret_cast<const char*>(data), size));
-    for (const StoredValue& v : values) Store(*game.store, v);
+    {
+        PreferenceBatch oneCommit(*game.store);
+        for (const StoredValue& v : values) Store(*game.store, v);
+    }
 
-    ProtectedPreferences prefs(*game.store);
-    for (const std::string& name : kNames) ReadEveryWay(prefs, name);
-    for (const StoredValue& v : values) ReadEveryWay(prefs, v.name);
-    CheckNumbersReadBack(prefs, values);
+    // The game's names keep their digests from one input to the next, as the game's own readers do.
+    static ProtectedPreferences gameNames(*game.store);
+    for (const std::string& name : kNames) ReadEveryWay(gameNames, name);
+    ProtectedPreferences inputNames(*game.store);
+    for (const StoredValue& v : values) ReadEveryWay(inputNames, v.name);
+    CheckNumbersReadBack(inputNames, values);
 
     StartOnStoredValues(game.scene());
     game.scene().gameManager.RefreshStats();
