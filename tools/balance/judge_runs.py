@@ -6,11 +6,27 @@ catalogue's goals and prints one row per run.
 """
 
 import csv
+import json
 import statistics
 import sys
+from pathlib import Path
 
 SETTLED_HOURS = 10 / 60
 HOURS_PER_DAY = 2
+DAILY_SPENT_GOAL = 0.6
+ITEMS_PATH = Path(__file__).resolve().parents[2] / "content" / "items.json"
+
+
+def tier_levels():
+    return sorted({it["min_lvl"] for it in json.loads(ITEMS_PATH.read_text(encoding="utf-8"))["items"]})
+
+
+def largest_tier_gap(levels, reached):
+    """The widest span between two tiers' first levels a player of the reached
+    level has lived through (the open span up to that level included)."""
+    spans = [(min(b, reached) - a, a, b) for a, b in zip(levels, levels[1:]) if a <= reached]
+    gap, first, following = max(spans)
+    return "%d (%d-%d)" % (gap, first, following)
 
 
 def reach(rows, level):
@@ -62,6 +78,9 @@ def judge(path):
         "worst level ratio": worst,
         "at level": worst_level,
         "min daily spent": min(days) if days else 0,
+        "days spent >= 60 %": "%d/%d" % (sum(1 for d in days if d >= DAILY_SPENT_GOAL), len(days)),
+        "month spent": rows[-1]["gold_spent"] / max(1.0, rows[-1]["gold_earned"]),
+        "largest tier gap": largest_tier_gap(tier_levels(), int(rows[-1]["level"])),
     }
 
 
