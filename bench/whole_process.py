@@ -14,7 +14,7 @@
   music        whether the game's music really played (fails when a sound server is running and it did not)
 
 Usage: whole_process.py BUILD_DIR [--runs N] [--idle-seconds S] [--autoplay-minutes M] [--offscreen] [--display N]
-                        [--only MEASUREMENT...]
+                        [--only PART ...]
 In a visible window under a virtual X display (Xvfb) with the default backend where Xvfb is installed;
 offscreen with the software backend otherwise, or with --offscreen. --autoplay-minutes also samples the
 memory of a long autoplay and prints its growth.
@@ -49,6 +49,7 @@ MEMORY_WARM_UP_SECONDS = 60
 FSYNC_SAMPLE_SECONDS = 30
 SYNC_INTERVAL_GOAL_SECONDS = 2.0
 IDLE_SCREENS = ["start", "monsters", "settings"]
+PARTS = ["startup", "tour", "idle", "truly-idle", "autoplay", "autoplay-opengl", "auto-fight-syncs"]
 FIRST_FRAME_LINE = "first frame"
 TAP_LINE = re.compile(r"tap to first movement, (.+): ([0-9.]+) ms")
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
@@ -415,12 +416,11 @@ def main():
     parser.add_argument("--autoplay-minutes", type=float, default=0)
     parser.add_argument("--offscreen", action="store_true")
     parser.add_argument("--display", type=int, help="X display number for Xvfb (default: the first free from :90)")
-    parser.add_argument("--only", nargs="+", choices=["startup", "tour", "idle", "truly-idle", "autoplay",
-                                                      "autoplay-opengl", "auto-fight-syncs"],
-                        help="run only these measurements")
+    parser.add_argument("--only", nargs="+", choices=PARTS, default=PARTS, metavar="PART",
+                        help=f"run only these parts ({', '.join(PARTS)}; default: all)")
     args = parser.parse_args()
     display = Display(args.offscreen, args.display)
-    measurements = {
+    parts = {
         "startup": lambda: startup(args.build, display, args.runs, args.startup_cpus),
         "tour": lambda: tour(args.build, display),
         "idle": lambda: idle(args.build, display, args.idle_seconds, args.cpus),
@@ -431,8 +431,9 @@ def main():
     }
     try:
         print(f"machine: {os.cpu_count()} cores, load {os.getloadavg()[0]:.1f}; {display.name}")
-        for name in args.only or measurements:
-            measurements[name]()
+        for part in PARTS:
+            if part in args.only:
+                parts[part]()
     finally:
         display.close()
 

@@ -1,5 +1,7 @@
 #include "core/EncryptorDecryptor.h"
 
+#include <utility>
+
 #include "BuildSettings.h"
 #include "platform/Crypto.h"
 #include "platform/Utf.h"
@@ -35,7 +37,7 @@ std::string EncryptorDecryptor::GetMD5Hash(std::string_view key, std::optional<s
 std::string EncryptorDecryptor::Encrypt(std::string_view text) {
     auto units = Utf8ToUtf16(text);
     if (!units) return Base64Encode(text);  // not text: scrambling cannot apply, keep it recoverable
-    auto bytes = Utf16ToUtf8(Xor(*units));
+    auto bytes = Utf16ToUtf8(Xor(std::move(*units)));
     return Base64Encode(bytes.value_or(std::string(text)));
 }
 
@@ -44,7 +46,7 @@ std::optional<std::string> EncryptorDecryptor::Decrypt(std::string_view scramble
     if (!bytes) return std::nullopt;
     auto units = Utf8ToUtf16(*bytes);
     if (!units) return std::nullopt;
-    return Utf16ToUtf8(Xor(*units));
+    return Utf16ToUtf8(Xor(std::move(*units)));
 }
 
 std::optional<std::string> EncryptorDecryptor::EncryptDecrypt(bool encrypt, std::string_view textToEncrypt) {

@@ -20,24 +20,31 @@ std::optional<T> ParseWhole(const std::string& text) {
 std::optional<std::int32_t> ParseInt32(const std::string& text) { return ParseWhole<std::int32_t>(text); }
 std::optional<std::int64_t> ParseInt64(const std::string& text) { return ParseWhole<std::int64_t>(text); }
 
-const std::string& ProtectedPreferences::KeyOf(const std::string& name) const {
-    auto found = keys_.find(name);
-    if (found == keys_.end()) found = keys_.emplace(name, EncryptorDecryptor::GetSha256Hash(name)).first;
+ProtectedPreferences::Known& ProtectedPreferences::KnownOf(const std::string& name) const {
+    auto found = known_.find(name);
+    if (found == known_.end()) {
+        found = known_.emplace(name, Known{EncryptorDecryptor::GetSha256Hash(name), std::nullopt, std::nullopt}).first;
+    }
     return found->second;
 }
 
 std::optional<std::string> ProtectedPreferences::ReadText(const std::string& name) const {
-    std::string stored = store_.GetString(KeyOf(name), kMissing);
+    Known& known = KnownOf(name);
+    std::string stored = store_.GetString(known.key, kMissing);
     if (stored == kMissing) return std::nullopt;
-    return EncryptorDecryptor::Decrypt(stored);
+    if (known.scrambled != stored) {
+        known.text = EncryptorDecryptor::Decrypt(stored);
+        known.scrambled = std::move(stored);
+    }
+    return known.text;
 }
 
 void ProtectedPreferences::WriteText(const std::string& name, const std::string& text) {
-    store_.SetString(KeyOf(name), EncryptorDecryptor::Encrypt(text));
+    store_.SetString(KnownOf(name).key, EncryptorDecryptor::Encrypt(text));
 }
 
 void ProtectedPreferences::WriteTextAtSync(const std::string& name, const std::string& text) {
-    store_.SetStringAtSync(KeyOf(name), EncryptorDecryptor::Encrypt(text));
+    store_.SetStringAtSync(KnownOf(name).key, EncryptorDecryptor::Encrypt(text));
 }
 
 std::int32_t ProtectedPreferences::ReadInt32(const std::string& name, std::int32_t defaultValue) const {
@@ -63,9 +70,9 @@ std::optional<LocalDateTime> ProtectedPreferences::ReadDateTime(const std::strin
 }
 
 std::int32_t ProtectedPreferences::ReadPlainInt(const std::string& name, std::int32_t defaultValue) const {
-    return store_.GetInt(KeyOf(name), defaultValue);
+    return store_.GetInt(KnownOf(name).key, defaultValue);
 }
 
 void ProtectedPreferences::WritePlainInt(const std::string& name, std::int32_t value) {
-    store_.SetInt(KeyOf(name), value);
+    store_.SetInt(KnownOf(name).key, value);
 }

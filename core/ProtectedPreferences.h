@@ -35,11 +35,17 @@ public:
     const PreferenceStore& Store() const { return store_; }
 
 private:
-    // The digest of a name never changes; a component reads the same few names over and over.
-    const std::string& KeyOf(const std::string& name) const;
+    // What the store last held under a name, and its text. The digest of a name never changes, and a component
+    // reads the same few values over and over (every refresh of the bars), far more often than they change.
+    struct Known {
+        std::string key;
+        std::optional<std::string> scrambled;
+        std::optional<std::string> text;
+    };
+    Known& KnownOf(const std::string& name) const;
 
     PreferenceStore& store_;
-    mutable std::unordered_map<std::string, std::string> keys_;
+    mutable std::unordered_map<std::string, Known> known_;
 };
 
 std::optional<std::int32_t> ParseInt32(const std::string& text);

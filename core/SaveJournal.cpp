@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/ProtectedPreferences.h"
 #include "platform/Json.h"
 
 namespace {
 std::int32_t NextUnit(std::int32_t unit) { return unit == INT32_MAX ? 1 : unit + 1; }
 }
 
-std::int32_t SaveJournal::CommittedUnit() const { return ProtectedPreferences(store_).ReadPlainInt(kUnitKey, 0); }
+std::int32_t SaveJournal::CommittedUnit() const { return prefs_.ReadPlainInt(kUnitKey, 0); }
 
 void SaveJournal::Begin() {
     if (depth_++ > 0) return;
@@ -74,7 +73,7 @@ bool SaveJournal::Apply(std::vector<StagedFile> staged) {
         batch_.reset();
         return false;
     }
-    ProtectedPreferences(store_).WritePlainInt(kUnitKey, unit);
+    prefs_.WritePlainInt(kUnitKey, unit);
     batch_.reset();
     if (store_.Problem() != SaveProblem::None) {
         Fail(store_.Problem());

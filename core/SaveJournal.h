@@ -31,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ProtectedPreferences.h"
 #include "platform/DataFiles.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SaveProblem.h"
@@ -48,7 +49,7 @@ public:
     // The number of the last unit whose values were committed.
     static constexpr const char* kUnitKey = "SaveUnit";
 
-    SaveJournal(PreferenceStore& store, DataFiles& files) : store_(store), files_(files) {}
+    SaveJournal(PreferenceStore& store, DataFiles& files) : store_(store), prefs_(store), files_(files) {}
 
     // Before the files are read at start: finishes or undoes what a unit cut
     // short left behind. False when a journal is left that could not be finished.
@@ -84,6 +85,8 @@ private:
     void Notify(bool applied);
 
     PreferenceStore& store_;
+    // Keeps the digest of the unit's key from one unit to the next.
+    ProtectedPreferences prefs_;
     DataFiles& files_;
     std::int32_t depth_ = 0;
     std::unique_ptr<PreferenceBatch> batch_;

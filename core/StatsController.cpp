@@ -80,7 +80,13 @@ void StatsController::AddLevel(std::int32_t value) {
 
 void StatsController::GainLevels(std::int32_t from, std::int32_t to) {
     prefs_.WriteInt32(Keys::kLevel, to);
-    for (std::int32_t level = from + 1; level <= to; ++level) AnnounceLevel(level);
+    if (to <= from) return;
+    // Each announcement replaces the one before it in the same frame: only the last milestone passed on the way
+    // and the new level can be seen, however many levels are gained at once.
+    const auto passed = std::find_if(kMilestones.rbegin(), kMilestones.rend(),
+                                     [from, to](std::int32_t milestone) { return milestone > from && milestone < to; });
+    if (passed != kMilestones.rend()) AnnounceLevel(*passed);
+    AnnounceLevel(to);
 }
 
 void StatsController::AnnounceLevel(std::int32_t level) {

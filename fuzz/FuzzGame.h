@@ -93,11 +93,15 @@ public:
     }
     // Back to the state of a first run for the next input, keeping the scene: no stored value, no file, no
     // popup, both item lists empty.
+    // The lists are emptied the way a start loads them, without a save unit: rewriting both files through the
+    // journal cost more than the rest of an input.
     void ForgetPlayer() {
         files.files.clear();
         const std::string noItems = scene_->items.LoadInventoryToString();
-        scene_->items.LoadInventoryFromString(noItems);
-        scene_->items.LoadEquippedInventoryFromString(noItems);
+        files.files[Items::kBackpackFile] = noItems;
+        files.files[Items::kEquippedFile] = noItems;
+        scene_->items.LoadInventory();
+        scene_->items.LoadEquippedInventory();
         files.files.clear();
         store->DeleteAll();
         ForgetRecords();

@@ -5,6 +5,7 @@
 // scrambled first, so inputs reach the restore with inventories of their own.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "FuzzGame.h"
@@ -55,6 +56,9 @@ void Evaluate(const std::string& text, bool forced) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Each restore backs up the local player first; kept, those backups would fill the slots and be read back
+    // whole by every later input. Each input starts from the files of the started game instead.
+    static const std::map<std::string, std::string> filesAtStart = StartedGame().files.files;
     const std::string text = WithScrambledInventories(std::string(reinterpret_cast<const char*>(data), size));
     if (auto record = SaveObjectFromJson(text)) {
         auto again = SaveObjectFromJson(SaveObjectToJson(*record));
@@ -62,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Evaluate(text, true);
     Evaluate(text, false);
+    StartedGame().files.files = filesAtStart;
     StartedGame().ForgetRecords();
     return 0;
 }

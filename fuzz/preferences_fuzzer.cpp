@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "FuzzGame.h"
@@ -30,7 +32,13 @@ struct StoredValue {
     std::string name;
     char kind = 'r';
     std::string value;
+    std::string key;
 };
+
+bool IsGameName(std::string_view name) {
+    static const std::unordered_set<std::string_view> names(kNames.begin(), kNames.end());
+    return names.count(name) > 0;
+}
 
 std::vector<StoredValue> ParseLines(const std::string& input) {
     std::vector<StoredValue> values;
@@ -40,13 +48,15 @@ std::vector<StoredValue> ParseLines(const std::string& input) {
         const auto nameEnd = line.find(' ');
         if (nameEnd == std::string::npos || nameEnd + 2 > line.size()) continue;
         const std::string value = nameEnd + 3 <= line.size() ? line.substr(nameEnd + 3) : std::string{};
-        values.push_back({line.substr(0, nameEnd), line[nameEnd + 1], value});
+        std::string name = line.substr(0, nameEnd);
+        std::string key = EncryptorDecryptor::GetSha256Hash(name);
+        values.push_back({std::move(name), line[nameEnd + 1], value, std::move(key)});
     }
     return values;
 }
 
 void Store(PreferenceStore& store, const StoredValue& v) {
-    const std::string key = EncryptorDecryptor::GetSha256Hash(v.name);
+    const std::string& key = v.key;
     if (v.kind == 's') {
         store.SetString(key, EncryptorDecryptor::Encrypt(v.value));
     } else if (v.kind == 'i') {
@@ -64,12 +74,30 @@ void ReadEveryWay(ProtectedPreferences& prefs, const std::string& name) {
     prefs.ReadPlainInt(name, 1);
 }
 
+// The game's names keep their digests from one input to the next, as the game's own readers do; the input's
+// other names are read by a reader of their own.
+struct Readers {
+    ProtectedPreferences& gameNames;
+    ProtectedPreferences& otherNames;
+    ProtectedPreferences& Of(const std::string& name) const { return IsGameName(name) ? gameNames : otherNames; }
+};
+
+// Every stored name read every way, each once: nothing is written between the reads.
+void ReadAll(const Readers& readers, const std::vector<StoredValue>& values) {
+    for (const std::string& name : kNames) ReadEveryWay(readers.gameNames, name);
+    std::unordered_set<std::string_view> read;
+    for (const StoredValue& v : values) {
+        if (!IsGameName(v.name) && read.insert(v.name).second) ReadEveryWay(readers.otherNames, v.name);
+    }
+}
+
 // What was written scrambled as a whole number reads back exactly.
-void CheckNumbersReadBack(ProtectedPreferences& prefs, const std::vector<StoredValue>& values) {
+void CheckNumbersReadBack(const Readers& readers, const std::vector<StoredValue>& values) {
     for (const StoredValue& v : values) {
         if (v.kind != 's') continue;
-        const std::string key = EncryptorDecryptor::GetSha256Hash(v.name);
-        if (prefs.Store().GetString(key, "0") != EncryptorDecryptor::Encrypt(v.value)) continue;  // written again later
+        ProtectedPreferences& prefs = readers.Of(v.name);
+        // A name written again later holds the later value.
+        if (prefs.Store().GetString(v.key, "0") != EncryptorDecryptor::Encrypt(v.value)) continue;
         if (auto number = ParseInt64(v.value)) FuzzCheck(prefs.ReadInt64(v.name, 0) == *number);
     }
 }
@@ -104,12 +132,16 @@ FuzzGame& FirstRunGame() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzGame& game = FirstRunGame();
     const std::vector<StoredValue> values = ParseLines(std::string(reinterpret_cast<const char*>(data), size));
-    for (const StoredValue& v : values) Store(*game.store, v);
+    {
+        PreferenceBatch oneCommit(*game.store);
+        for (const StoredValue& v : values) Store(*game.store, v);
+    }
 
-    ProtectedPreferences prefs(*game.store);
-    for (const std::string& name : kNames) ReadEveryWay(prefs, name);
-    for (const StoredValue& v : values) ReadEveryWay(prefs, v.name);
-    CheckNumbersReadBack(prefs, values);
+    static ProtectedPreferences gameNames(*game.store);
+    ProtectedPreferences otherNames(*game.store);
+    const Readers readers{gameNames, otherNames};
+    ReadAll(readers, values);
+    CheckNumbersReadBack(readers, values);
 
     StartOnStoredValues(game.scene());
     game.scene().gameManager.RefreshStats();

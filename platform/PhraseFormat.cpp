@@ -3,6 +3,7 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -29,9 +30,11 @@ bool HasFormatOptions(std::string_view pattern) {
 std::string FormatPhrase(std::string_view pattern, const std::vector<PhraseArgument>& arguments) {
     if (HasFormatOptions(pattern)) return std::string(pattern);
     fmt::dynamic_format_arg_store<fmt::format_context> store;
+    store.reserve(arguments.size(), 0);
     for (const auto& argument : arguments) {
         if (const auto* text = std::get_if<std::string>(&argument)) {
-            store.push_back(*text);
+            // The arguments outlive the formatting: no copy of the text.
+            store.push_back(std::cref(*text));
         } else {
             store.push_back(std::get<std::int64_t>(argument));
         }

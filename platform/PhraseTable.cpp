@@ -1,5 +1,7 @@
 #include "platform/PhraseTable.h"
 
+#include <algorithm>
+
 PhraseTable::PhraseTable(PreferenceStore& store, std::vector<PhraseLanguage> languages, std::string defaultLanguage)
     : store_(store), languages_(std::move(languages)), default_(std::move(defaultLanguage)) {
     std::string stored = store_.GetString(kLanguageKey, "");
@@ -16,6 +18,20 @@ void PhraseTable::SetLanguage(const std::string& name) {
     if (Find(name) == nullptr) return;
     current_ = name;
     store_.SetString(kLanguageKey, name);
+    for (auto& callback : changed_) callback();
+}
+
+void PhraseTable::AddDisplayNames(std::vector<PhraseLanguage> named) {
+    bool shownGainsNames = false;
+    for (PhraseLanguage& names : named) {
+        auto language = std::find_if(languages_.begin(), languages_.end(),
+                                     [&](const PhraseLanguage& l) { return l.name == names.name; });
+        if (language == languages_.end()) continue;
+        if (language->name == current_) shownGainsNames = !names.monsterNames.empty() || !names.itemNames.empty();
+        language->monsterNames = std::move(names.monsterNames);
+        language->itemNames = std::move(names.itemNames);
+    }
+    if (!shownGainsNames) return;
     for (auto& callback : changed_) callback();
 }
 

@@ -32,6 +32,9 @@ public:
     // Files, tasks and the set check keep matching on the stored name.
     std::string MonsterName(const std::string& storedName) const;
     std::string ItemName(const std::string& storedName) const;
+    // Display names that come after the table was made (the window loads them after its first frame). When the
+    // language shown gains names, everything that shows them refreshes as after a switch.
+    void AddDisplayNames(std::vector<PhraseLanguage> named);
     // Runs after every language switch.
     void OnLanguageChanged(std::function<void()> callback) { changed_.push_back(std::move(callback)); }
 

@@ -5,6 +5,8 @@
 std::optional<std::u16string> Utf8ToUtf16(std::string_view text) {
     if (!utf8::is_valid(text.begin(), text.end())) return std::nullopt;
     std::u16string out;
+    // Never more units than bytes.
+    out.reserve(text.size());
     utf8::unchecked::utf8to16(text.begin(), text.end(), std::back_inserter(out));
     return out;
 }
@@ -21,6 +23,8 @@ std::optional<std::string> Utf16ToUtf8(std::u16string_view text) {
         }
     }
     std::string out;
+    // At least a byte a unit; stored text is mostly ASCII.
+    out.reserve(text.size());
     utf8::unchecked::utf16to8(text.begin(), text.end(), std::back_inserter(out));
     return out;
 }

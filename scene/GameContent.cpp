@@ -194,8 +194,8 @@ bool LoadNameSection(const Json& document, const char* section, const std::strin
 }
 
 // English shows the stored names, so it has no table of its own.
-bool LoadDisplayNames(const ContentReader& read, GameContent& content, std::string& error) {
-    for (PhraseLanguage& language : content.languages) {
+bool LoadNamesOf(const ContentReader& read, std::vector<PhraseLanguage>& languages, std::string& error) {
+    for (PhraseLanguage& language : languages) {
         if (language.name == LanguageDropdown::kStoredNamesLanguage) continue;
         const std::string path = "names/" + language.name + ".json";
         auto json = ReadJson(read, path, error);
@@ -239,12 +239,20 @@ bool LoadConfig(const ContentReader& read, GameContent& content, std::string& er
 }
 }
 
-ContentResult LoadGameContent(const ContentReader& read) {
+ContentResult LoadGameContent(const ContentReader& read, DisplayNames names) {
     GameContent content;
     std::string error;
     if (!LoadConfig(read, content, error) || !LoadMonsters(read, content, error) || !LoadItems(read, content, error) ||
-        !LoadPhrases(read, content, error) || !LoadDisplayNames(read, content, error)) {
+        !LoadPhrases(read, content, error) ||
+        (names == DisplayNames::WithTheRest && !LoadNamesOf(read, content.languages, error))) {
         return {std::nullopt, error};
     }
     return {std::move(content), {}};
+}
+
+DisplayNamesResult LoadDisplayNames(const ContentReader& read) {
+    DisplayNamesResult result;
+    for (const char* name : LanguageDropdown::kLanguages) result.languages.push_back({name, {}, {}, {}});
+    if (!LoadNamesOf(read, result.languages, result.error)) result.languages.clear();
+    return result;
 }

@@ -31,4 +31,15 @@ struct ContentResult {
 // Reads a content file by its path under the content folder ("monsters.json").
 using ContentReader = std::function<std::optional<std::string>(const std::string& path)>;
 
-ContentResult LoadGameContent(const ContentReader& read);
+// The display names (names/<Language>.json) are the bulk of the content and no first screen shows one, so the
+// window loads them apart, after its first frame (LoadDisplayNames); everything else loads them with the rest.
+enum class DisplayNames { WithTheRest, Apart };
+
+ContentResult LoadGameContent(const ContentReader& read, DisplayNames names = DisplayNames::WithTheRest);
+
+struct DisplayNamesResult {
+    std::vector<PhraseLanguage> languages;  // every language, with its display names only
+    std::string error;                      // names the file that did not load; empty when all did
+};
+
+DisplayNamesResult LoadDisplayNames(const ContentReader& read);

@@ -7,7 +7,7 @@ Scene::Scene(const HostServices& hostServices, GameContent gameContent)
       content(std::move(gameContent)),
       controls(host.scheduler),
       tween(host.scheduler),
-      phrases(host.store, content.languages, content.defaultLanguage),
+      phrases(host.store, std::move(content.languages), content.defaultLanguage),
       statsController(host.store, host.analytics, host.services, phrases, content.ids),
       heldSounds(host.sounds),
       experienceController(statsController, host.analytics, heldSounds),

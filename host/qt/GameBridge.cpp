@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "host/common/SaveCommands.h"
+#include "host/qt/PictureProvider.h"
 #include "platform/PhraseFormat.h"
 
 GameBridge* GameBridge::instance = nullptr;
@@ -46,8 +47,7 @@ QString GameBridge::tr(const QString& key, int) const {
 QString GameBridge::styled(const QString& text) const { return ToStyledText(text.toStdString()); }
 
 QString GameBridge::picture(const QString& relativePath) const {
-    return QStringLiteral("file://") + contentDir_ + QStringLiteral("/pictures/") + relativePath +
-           QStringLiteral(".svg");
+    return QStringLiteral("image://") + QLatin1String(PictureProvider::kName) + "/" + relativePath;
 }
 
 void GameBridge::exportSave(const QUrl& file) {

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "host/common/ContentDirectory.h"
+#include "host/qt/PictureProvider.h"
 #include "platform/Crypto.h"
 
 namespace {
@@ -27,6 +28,8 @@ QtHost::QtHost(HostOptions options)
 
 QtHost::~QtHost() {
     if (libraryWarmup_.joinable()) libraryWarmup_.join();
+    // The loading thread hands its names over to this host: it ends before the host does.
+    if (displayNames_.valid()) displayNames_.wait();
     frameTimer_.stop();
     tour_.reset();
     pacer_.reset();
@@ -63,7 +66,7 @@ bool QtHost::Start() {
         return false;
     }
 
-    OpenMusicAfterFirstFrame();
+    StartAfterFirstFrame();
     engine_->rootObjects().constFirst()->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &QtHost::OnApplicationState);
     connect(qApp, &QGuiApplication::aboutToQuit, this, [this] { scene_->Quit(); });
@@ -87,7 +90,9 @@ QtHost::Loading QtHost::StartLoading() {
         return opened;
     });
     loading.content =
-        std::async(std::launch::async, [contentDir] { return LoadGameContent(ContentDirectoryReader(contentDir)); });
+        std::async(std::launch::async, [contentDir] {
+            return LoadGameContent(ContentDirectoryReader(contentDir), DisplayNames::Apart);
+        });
     loading.services = std::async(std::launch::async, [this, contentDir] {
         OpenedServices opened;
         opened.services = LocalGameServices::Open(options_.servicesDir.toStdString(), *files_, scheduler_,
@@ -173,11 +178,16 @@ void QtHost::BeginWindow() {
     libraryWarmup_ = std::thread([] {
         PrepareDigests();
         QFontDatabase::families();
-        QFontMetricsF(QFont(QString::fromLatin1(GameBridge::kFontFamily))).horizontalAdvance(QChar(kHeartCharacter));
+        // Bold, as the status bars' texts, the first to show the heart: the first frame needs the bold fallback face.
+        QFont boldFont(QString::fromLatin1(GameBridge::kFontFamily));
+        boldFont.setBold(true);
+        QFontMetricsF(boldFont).horizontalAdvance(QChar(kHeartCharacter));
     });
     // Texts that name no font then share the game's, instead of loading the system's default as well.
     QGuiApplication::setFont(QFont(QString::fromLatin1(GameBridge::kFontFamily)));
     engine_ = std::make_unique<QQmlApplicationEngine>();
+    engine_->addImageProvider(QLatin1String(PictureProvider::kName),
+                              new PictureProvider(options_.contentDir + QStringLiteral("/pictures")));
     // Compiling the window's types goes on in Qt's loader thread while the game starts.
     windowPreload_ = std::make_unique<QQmlComponent>(engine_.get(), QUrl(kMainWindowUrl), QQmlComponent::Asynchronous);
 }
@@ -274,7 +284,7 @@ void QtHost::OnApplicationState(Qt::ApplicationState state) {
     }
 }
 
-void QtHost::OpenMusicAfterFirstFrame() {
+void QtHost::StartAfterFirstFrame() {
     auto* window = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
     connect(
         window, &QQuickWindow::frameSwapped, this,
@@ -282,9 +292,29 @@ void QtHost::OpenMusicAfterFirstFrame() {
             QTimer::singleShot(0, this, [this] {
                 music_->OpenOutput();
                 sounds_->OpenOutput();
+                LoadDisplayNames();
             });
         },
         Qt::SingleShotConnection);
+}
+
+void QtHost::LoadDisplayNames() {
+    displayNames_ = std::async(std::launch::async, [this, contentDir = options_.contentDir.toStdString()] {
+        DisplayNamesResult names = ::LoadDisplayNames(ContentDirectoryReader(contentDir));
+        QMetaObject::invokeMethod(this, &QtHost::UseDisplayNames, Qt::QueuedConnection);
+        return names;
+    });
+}
+
+void QtHost::UseDisplayNames() {
+    DisplayNamesResult names = displayNames_.get();
+    if (!names.error.empty()) {
+        // A content file that does not load still ends the start, as the ones loaded before the window do.
+        std::cerr << "brackwyn: content " << options_.contentDir.toStdString() << "/" << names.error << "\n";
+        QCoreApplication::exit(1);
+        return;
+    }
+    scene_->phrases.AddDisplayNames(std::move(names.languages));
 }
 
 void QtHost::QuitAfterFirstFrame() {

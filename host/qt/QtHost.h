@@ -103,7 +103,11 @@ private:
     void UseServices(OpenedServices opened);
     // Captures of the service's own screens: "achievements" or "leaderboards" open them, or its sign-in prompt.
     bool OpenServiceScreen(const QString& name);
-    void OpenMusicAfterFirstFrame();
+    // What the first frame does not need starts once it is shown: the sound outputs, and the display names on a
+    // thread of their own, handed to the phrase table when loaded.
+    void StartAfterFirstFrame();
+    void LoadDisplayNames();
+    void UseDisplayNames();
     void QuitAfterFirstFrame();
 
     HostOptions options_;
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<QQmlComponent> windowPreload_;
     std::thread libraryWarmup_;
+    std::future<DisplayNamesResult> displayNames_;
     std::unique_ptr<FramePacer> pacer_;
     std::unique_ptr<ScreenTour> tour_;
     QTimer frameTimer_;

@@ -3,6 +3,7 @@
 // each, naming the file or the entry, so a test can show them all at once and
 // a damaged copy can show that the check notices the damage.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -458,6 +459,36 @@ inline Problems ItemTierProblems(const ItemList& items) {
         if (levels.size() < kMinimumTiersPerType) problems.push_back(tag + " has fewer than 12 items");
         if (levels.empty() || levels.front() > kFirstFindLevel) problems.push_back(tag + " has nothing for level 1");
         if (levels.empty() || levels.back() < kTopTierLevel) problems.push_back(tag + " stops short of the top levels");
+    }
+    return problems;
+}
+
+// Saves store an item's id and sprite, so every id a released catalogue had keeps its slot and its tier's first
+// level (and with them its picture); a tier added later takes the next free number.
+inline const std::vector<std::int32_t> kShippedTierLevels = {1, 8, 20, 40, 70, 100, 140, 180, 220, 300, 400, 500, 600, 800};
+inline constexpr std::array<const char*, kItemTypeCount> kSlotIdNames = {
+    "sword", "shield", "helmet", "armor", "gloves", "legs", "boots", "necklace", "ring"};
+
+inline std::string TierItemId(int type, std::size_t number) {
+    const std::string digits = std::to_string(number);
+    return std::string(kSlotIdNames[static_cast<std::size_t>(type)]) + "_" + (number < 10 ? "0" : "") + digits;
+}
+
+inline Problems ShippedItemProblems(const ItemList& items) {
+    Problems problems;
+    for (int type = 0; type < kItemTypeCount; ++type) {
+        for (std::size_t tier = 0; tier < kShippedTierLevels.size(); ++tier) {
+            const std::string id = TierItemId(type, tier + 1);
+            const auto item = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == id; });
+            if (item == items.end()) {
+                problems.push_back("items.json: the released item " + id + " is missing");
+            } else if (static_cast<int>(item->type) != type || item->min_lvl != kShippedTierLevels[tier] ||
+                       item->sprite != id) {
+                problems.push_back("items.json: " + id + " is no longer the type " + std::to_string(type) +
+                                   " item of level " + std::to_string(kShippedTierLevels[tier]) +
+                                   " with its own picture");
+            }
+        }
     }
     return problems;
 }

@@ -36,6 +36,7 @@ Problems AllProblems(const std::string& dir) {
     Append(problems, MissingNames(content.monsters, kRequiredMonsters, "monsters.json"));
     Append(problems, MissingNames(content.items, kRequiredItems, "items.json"));
     Append(problems, ItemTierProblems(content.items));
+    Append(problems, ShippedItemProblems(content.items));
     Append(problems, PictureProblems(dir, content.items));
     Append(problems, MusicProblems(dir, content.music));
     Append(problems, SoundProblems(dir));
@@ -100,6 +101,10 @@ TEST_F(ProjectContent, EveryItemStaysInRangeUpToTheLastUpgrade) {
 
 TEST_F(ProjectContent, EverySlotHasTiersFromTheFirstLevelToTheTop) {
     EXPECT_THAT(ItemTierProblems(content().items), IsEmpty());
+}
+
+TEST_F(ProjectContent, ReleasedItemIdsKeepTheirSlotTierAndPicture) {
+    EXPECT_THAT(ShippedItemProblems(content().items), IsEmpty());
 }
 
 TEST_F(ProjectContent, EverySpriteAndPlaceholderHasAPictureAndEveryTrackAFile) {
@@ -225,6 +230,16 @@ const std::vector<Damage> kDamages = {
          });
      },
      "items.json: type 6 has fewer than 12 items"},
+    {"InsertedTierTakesAReleasedNumber",
+     [](const ContentCopy& c) {
+         c.Edit("items.json", [](Json& j) {
+             Json& starless = ItemAt(j, IndexOfName(j["items"], "Starless edge"));
+             Json& tempest = ItemAt(j, IndexOfName(j["items"], "Tempestborn blade"));
+             std::swap(starless["id"], tempest["id"]);
+             std::swap(starless["sprite"], tempest["sprite"]);
+         });
+     },
+     "items.json: sword_14 is no longer the type 0 item of level 800 with its own picture"},
     {"ItemPictureIsMissing", [](const ContentCopy& c) { c.Remove("pictures/eq/ring_03.svg"); },
      "pictures/eq/ring_03.svg: missing picture"},
     {"PlaceholderIsMissing", [](const ContentCopy& c) { c.Remove("pictures/eq/empty_boots.svg"); },

@@ -90,4 +90,32 @@ TEST(ContentBounds, AValueOutOfItsBoundsIsNamedWithItsEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenContent, ::testing::ValuesIn(kBrokenFiles),
                          [](const auto& info) { return info.param.name; });
+
+// The window loads the display names apart, after its first frame: the rest loads without them, a damaged names
+// file stops only their load and is named, and apart they are the same names as loaded with the rest.
+TEST(DisplayNamesApart, ADamagedNamesFileStopsOnlyTheirLoadAndIsNamed) {
+    ContentCopy copy;
+    copy.Write("names/French.json", "{\"monsters\": 3}");
+    const ContentReader read = ContentDirectoryReader(copy.Dir());
+    EXPECT_TRUE(LoadGameContent(read, DisplayNames::Apart).content);
+    const DisplayNamesResult names = LoadDisplayNames(read);
+    EXPECT_TRUE(names.languages.empty());
+    EXPECT_THAT(names.error, StartsWith("names/French.json: "));
+    EXPECT_THAT(LoadGameContent(read).error, StartsWith("names/French.json: "));
+}
+
+TEST(DisplayNamesApart, AreTheNamesLoadedWithTheRest) {
+    const ContentReader read = ContentDirectoryReader(HeadlessHost::ContentDir());
+    const std::vector<PhraseLanguage> together = LoadGameContent(read).content->languages;
+    const std::vector<PhraseLanguage> apart = LoadGameContent(read, DisplayNames::Apart).content->languages;
+    const DisplayNamesResult names = LoadDisplayNames(read);
+    ASSERT_EQ(names.languages.size(), together.size());
+    for (std::size_t i = 0; i < together.size(); ++i) {
+        EXPECT_EQ(names.languages[i].name, together[i].name);
+        EXPECT_EQ(names.languages[i].monsterNames, together[i].monsterNames) << together[i].name;
+        EXPECT_EQ(names.languages[i].itemNames, together[i].itemNames) << together[i].name;
+        EXPECT_TRUE(apart[i].monsterNames.empty() && apart[i].itemNames.empty()) << together[i].name;
+        EXPECT_EQ(apart[i].texts, together[i].texts) << together[i].name;
+    }
+}
 }  // namespace

@@ -61,6 +61,17 @@ TEST_F(Levelling, FifthLevelShowsItsMilestone) {
     EXPECT_EQ(host.Text("InfoPopup/InfoPopupText"), Phrase("LEVEL_5"));
 }
 
+TEST_F(Levelling, ManyLevelsAtOnceShowTheLastMilestonePassedAndTheNewLevel) {
+    stats().SetLevel(4);
+    std::int64_t toLevel30 = 0;
+    for (std::size_t level = 4; level < 30; ++level) toLevel30 += exp().Table()[level];
+    exp().GiveExperiencePoints(toLevel30);
+    EXPECT_EQ(stats().GetLevel(), 30);
+    EXPECT_EQ(host.Text("InfoPopup/InfoPopupText"), Phrase("LEVEL_25"));
+    EXPECT_EQ(host.Text("Toast/toastText"), FormatPhrase(Phrase("LEVEL_UP_TOAST"), {std::int64_t{30}}));
+    EXPECT_EQ(host.analytics.Named("level_up").size(), 26u);
+}
+
 TEST_F(Levelling, AtTheTopExperienceSimplyGrows) {
     stats().SetLevel(3000);
     exp().GiveExperiencePoints(5'000'000'000);

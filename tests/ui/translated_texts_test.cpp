@@ -2,6 +2,7 @@
 
 #include "activities/RuinsController.h"
 #include "combat/MonsterButtonController.h"
+#include "host/common/ContentDirectory.h"
 #include "online/CloudSave.h"
 #include "scene/OnlineScene.h"
 #include "support/TestGame.h"
@@ -145,5 +146,38 @@ TEST_F(DisplayNamesGame, SwitchingTheLanguageRenamesTheShownRowsWhileStoredNames
     EXPECT_EQ(FirstMonsterRow(), "Крыса");
     VersusLine();
     EXPECT_EQ(host.analytics.Named("fight").back().Text("monster"), "Rat");
+}
+
+// The window loads the display names after its first frame: what is already shown in the language takes them up.
+class NamesComingLater : public DisplayNamesGame {
+protected:
+    void SetUp() override {
+        GameContent content = TestContent();
+        for (PhraseLanguage& language : content.languages) {
+            language.monsterNames.clear();
+            language.itemNames.clear();
+        }
+        ASSERT_TRUE(host.Boot(std::move(content)));
+        StartPlaying();
+    }
+    void NamesArrive() {
+        phrases().AddDisplayNames(LoadDisplayNames(ContentDirectoryReader(HeadlessHost::ContentDir())).languages);
+        host.Advance(1.0);
+    }
+};
+
+TEST_F(NamesComingLater, AListShownInTheLanguageTakesThemUp) {
+    phrases().SetLanguage("German");
+    MonsterButtonController& row = FirstRow();
+    EXPECT_EQ(row.monsterName.Text(), "Rat");
+    NamesArrive();
+    EXPECT_EQ(row.monsterName.Text(), "Ratte");
+}
+
+TEST_F(NamesComingLater, ASwitchAfterThemShowsTheNewLanguagesNames) {
+    NamesArrive();
+    EXPECT_EQ(FirstMonsterRow(), "Rat");
+    phrases().SetLanguage("German");
+    EXPECT_EQ(FirstMonsterRow(), "Ratte");
 }
 }  // namespace

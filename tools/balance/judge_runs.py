@@ -6,11 +6,27 @@ catalogue's goals and prints one row per run.
 """
 
 import csv
+import json
 import statistics
 import sys
+from pathlib import Path
 
 SETTLED_HOURS = 10 / 60
 HOURS_PER_DAY = 2
+DAILY_SPENT_GOAL = 0.6
+ITEMS_PATH = Path(__file__).resolve().parents[2] / "content" / "items.json"
+
+
+def tier_levels():
+    return sorted({it["min_lvl"] for it in json.loads(ITEMS_PATH.read_text(encoding="utf-8"))["items"]})
+
+
+def largest_tier_gap(levels, reached):
+    """The widest span between two tiers' first levels a player of the reached
+    level has lived through (the open span up to that level included)."""
+    spans = [(min(b, reached) - a, a, b) for a, b in zip(levels, levels[1:]) if a <= reached]
+    gap, first, following = max(spans)
+    return "%d (%d-%d)" % (gap, first, following)
 
 
 def reach(rows, level):
@@ -40,7 +56,7 @@ def judge(path):
         average = sum(spans) / 10
         if average > 0 and (reached[i] - reached[i - 1]) / average > worst:
             worst, worst_level = (reached[i] - reached[i - 1]) / average, i + 1
-    days, start = [], {"gold_earned": 0, "gold_spent": 0}
+    days, short, start = [], [], {"gold_earned": 0, "gold_spent": 0}
     # Only whole days: the run's closing sample opens a day it does not play.
     for day in range(int(rows[-1]["play_hours"] // HOURS_PER_DAY)):
         inside = [r for r in rows if day * HOURS_PER_DAY <= r["play_hours"] < (day + 1) * HOURS_PER_DAY]
@@ -48,6 +64,8 @@ def judge(path):
         earned = end["gold_earned"] - start["gold_earned"]
         spent = end["gold_spent"] - start["gold_spent"]
         days.append(spent / earned if earned > 0 else 1)
+        if days[-1] < DAILY_SPENT_GOAL:
+            short.append("%d: %.2f (%d-%d)" % (day + 1, days[-1], inside[0]["level"], end["level"]))
         start = end
     return {
         "run": path.rsplit("/", 1)[-1].rsplit(".", 1)[0],
@@ -62,6 +80,10 @@ def judge(path):
         "worst level ratio": worst,
         "at level": worst_level,
         "min daily spent": min(days) if days else 0,
+        "days spent >= 60 %": "%d/%d" % (sum(1 for d in days if d >= DAILY_SPENT_GOAL), len(days)),
+        "days below (levels)": ", ".join(short) or "-",
+        "month spent": rows[-1]["gold_spent"] / max(1.0, rows[-1]["gold_earned"]),
+        "largest tier gap": largest_tier_gap(tier_levels(), int(rows[-1]["level"])),
     }
 
 

@@ -22,10 +22,12 @@ The power curve: the attack a well-played player has at level L,
 so that the strongest set at +100 still fits int32 at level 3000. Item attack
 I(L) = T(L) - 5 * L.
 
-Items: 14 tiers per slot plus the Ghastly set.
-    tier levels  1, 8, 20, 40, 70, 100, 140, 180, 220, 300, 400, 500, 600, 800
-                 (a new tier at most every 40 levels to 200, every 100 beyond
-                 up to the reach of a month of play); Ghastly at 2800
+Items: 34 tiers per slot plus the Ghastly set.
+    tier levels  1, 8, 20, 40, 70, 100, 140, 180, 220, then every 100 from
+                 300 to 2700 (a new tier at most every 40 levels to 200,
+                 every 100 beyond); Ghastly at 2800. Ids number the tiers in
+                 the order they were added (the tiers of 700 and from 900 on
+                 came after the one of 800), the file lists them by level
     attack       a slot's share (SLOT_ATTACK) of 1.2 * I(next tier's level),
                  as the smallest base that reaches it at +100, and above the
                  tier before; so a tier at +100 outlasts its levels
@@ -34,12 +36,18 @@ Items: 14 tiers per slot plus the Ghastly set.
                  the +100 factor; a tier begun before 250 counts only the
                  levels before the health jump
     price        the item's power at +50 over the price growth to +50, over
-                 value(t) = 0.01 * 1.25^min(t, 4) * 0.6^max(0, t - 4) for
-                 tier t counted from 0: up to the tier of level 70 every tier
-                 gives 1.25 times the power a coin of the one before, so
-                 re-climbing at a new tier pays; from level 100 on each gives
-                 0.6 times, so gold stays the limit and keeps being spent
-    Ghastly      stats 1.3 x tier 14, price 5 x tier 14.
+                 value(t) = 0.01 * 1.25^r * 0.5^(min(t, f) - 4) for tier t
+                 counted from 0, r = min(t, 4) but 3 at t = 4, and the fall
+                 counted from t = 4 only: up to the tier of level 40 every
+                 tier gives 1.25 times the power a coin of the one before, so
+                 re-climbing at a new tier pays; the tier of level 70 gives
+                 what the one before does, as the second daily reward comes
+                 when it opens; from level 100 on each gives 0.5 times, so
+                 gold stays the limit and keeps being spent, up to tier f, the
+                 highest that keeps prices below 1e10 (Ghastly 4e10) and a
+                 win's gold within int32; the tiers above f hold its value
+                 (f = 17, level 1100)
+    Ghastly      stats 1.3 x the top tier, price 5 x the top tier.
 
 Economy: the gold a player must have earned on reaching L to hold T(L) is
     G(L) = 0.6 * 2.2 * I(L) / (0.8 * value(tier of L))
@@ -61,7 +69,13 @@ archetype (hp, attack, deff and reward multipliers, ARCHETYPES) and a fixed
 +-4 % per-name jitter on hp and attack:
     deff    = 0.2 * Aref * deff_mult
     hp      = k(m) * (1.25 * Aref - deff) * hp_mult, so the curve's player
-              needs k(m) = min(6, 2 + (m - 1) / 4) hits
+              needs k(m) = min(6, 2 + (m - 1) / 4) hits; from the health
+              jump on k = round(0.4 * 15 / (1.1 * 1.04 * lag)) = 4: there a
+              tier's set costs days of gold, so a player may still wear the
+              tier before at +100 at a tier's last level (lag = the largest
+              I(last level) / (1.2 * I(first level)), 1.38 for 300-399) and
+              must still beat the toughest archetype (hp 1.1, jitter 4 %)
+              from the auto-heal threshold (40 % health)
     attack  = (H(m) / d(m) + Dref) / 1.05 * atk_mult, so it needs
               d(m) = min(15, 4 + 0.5 * (m - 1)) blows to kill that player;
               attack follows max health and steps x100 at 250 with it
@@ -177,9 +191,17 @@ VALUE = 0.01
 TIER_VALUE_GROWTH = 1.25
 # From the tier of level 100 on, the daily reward and the heal money alone
 # would take a tier to +100 long before the next one, so there each tier
-# gives this much less a coin than the one before instead.
+# gives this much less a coin than the one before instead (measured with the
+# month-long runs: at 0.6 the greedy player still saved whole days, its
+# worst day spending 9 % of its gold over six seeds).
 VALUE_PEAK_TIER = 4
-TIER_VALUE_FALL = 0.6
+TIER_VALUE_FALL = 0.5
+# The fall stops at the highest tier that keeps prices below what the
+# blacksmith handles and a win's gold within int32 (settle_value_floor); the
+# tiers above hold its value.
+PRICE_LIMIT = 1e10
+GHASTLY_PRICE_LIMIT = 4e10
+value_floor_tier = VALUE_PEAK_TIER
 # A new tier buys the old power again: with a tier's power about twice the
 # one before, all the tiers on the way cost about twice the power held.
 RECLIMB = 2.2
@@ -227,7 +249,13 @@ def tier_of(level):
 
 def tier_value(tier):
     rising = min(tier, VALUE_PEAK_TIER)
-    return VALUE * TIER_VALUE_GROWTH ** rising * TIER_VALUE_FALL ** (tier - rising)
+    falling = max(0, min(tier, value_floor_tier) - rising)
+    # The second daily reward comes when the peak tier opens and, with the
+    # gold of the day, would take it to +100 at once, so that tier gives no
+    # more a coin than the one before.
+    if tier == VALUE_PEAK_TIER:
+        rising -= 1
+    return VALUE * TIER_VALUE_GROWTH ** rising * TIER_VALUE_FALL ** falling
 
 
 def gold_needed(level):
@@ -272,8 +300,12 @@ SLOTS = ["sword", "shield", "helmet", "armor", "gloves", "legs", "boots",
 SLOT_ATTACK = [0.22, 0.06, 0.07, 0.10, 0.14, 0.07, 0.07, 0.12, 0.15]
 SLOT_DEFF = [0.00, 0.28, 0.14, 0.30, 0.04, 0.12, 0.08, 0.04, 0.00]
 # A tier's own levels begin at its min_lvl. Up to 200 a new tier comes every
-# 40 levels at most, beyond every 100 up to the reach of a month of play.
-TIER_LEVELS = [1, 8, 20, 40, 70, 100, 140, 180, 220, 300, 400, 500, 600, 800]
+# 40 levels at most, beyond every 100 up to the Ghastly set. The list is in id
+# order: a tier added later takes the next free number, so an item a save
+# holds keeps its picture (saves store the sprite) and its meaning.
+TIER_LEVELS_BY_ID = ([1, 8, 20, 40, 70, 100, 140, 180, 220, 300, 400, 500, 600, 800, 700]
+                     + list(range(900, 2800, 100)))
+TIER_LEVELS = sorted(TIER_LEVELS_BY_ID)
 GHASTLY_LEVEL = 2800
 GHASTLY_STATS = 1.3
 GHASTLY_PRICE = 5
@@ -285,7 +317,8 @@ TIER_HEADROOM = 1.2
 # A full set at +100 lets a monster's blow through but this share of it.
 DEFF_SHARE_OF_BLOW = 0.15
 
-# Slot order: sword, shield, helmet, armor, gloves, legs, boots, necklace, ring.
+# Slot order: sword, shield, helmet, armor, gloves, legs, boots, necklace, ring;
+# one row a tier, in id order (TIER_LEVELS_BY_ID).
 TIER_NAMES = [
     ["Short sword", "Militia shield", "Leather cap", "Padded jerkin",
      "Rawhide gloves", "Wool leggings", "Worn boots", "Copper pendant",
@@ -329,6 +362,69 @@ TIER_NAMES = [
     ["Starless edge", "Starless bulwark", "Starless visor",
      "Starless shroud", "Starless grasp", "Starless legplates",
      "Starless walkers", "Starless sigil", "Starless loop"],
+    ["Tempestborn blade", "Tempestborn shield", "Tempestborn helm",
+     "Tempestborn cuirass", "Tempestborn gauntlets", "Tempestborn greaves",
+     "Tempestborn boots", "Tempestborn amulet", "Tempestborn ring"],
+    ["Thunderforged greatsword", "Thunderforged bulwark",
+     "Thunderforged greathelm", "Thunderforged plate", "Thunderforged grips",
+     "Thunderforged legplates", "Thunderforged sabatons",
+     "Thunderforged talisman", "Thunderforged signet"],
+    ["Maelstrom longsword", "Maelstrom aegis", "Maelstrom visor",
+     "Maelstrom mail", "Maelstrom handguards", "Maelstrom tassets",
+     "Maelstrom treads", "Maelstrom pendant", "Maelstrom band"],
+    ["Runecarved blade", "Runecarved shield", "Runecarved helm",
+     "Runecarved cuirass", "Runecarved gauntlets", "Runecarved greaves",
+     "Runecarved boots", "Runecarved amulet", "Runecarved ring"],
+    ["Mountainheart greatsword", "Mountainheart bulwark",
+     "Mountainheart greathelm", "Mountainheart plate", "Mountainheart grips",
+     "Mountainheart legplates", "Mountainheart sabatons",
+     "Mountainheart talisman", "Mountainheart signet"],
+    ["Giantsbane longsword", "Giantsbane aegis", "Giantsbane visor",
+     "Giantsbane mail", "Giantsbane handguards", "Giantsbane tassets",
+     "Giantsbane treads", "Giantsbane pendant", "Giantsbane band"],
+    ["Worldspine blade", "Worldspine shield", "Worldspine helm",
+     "Worldspine cuirass", "Worldspine gauntlets", "Worldspine greaves",
+     "Worldspine boots", "Worldspine amulet", "Worldspine ring"],
+    ["Hellfire greatsword", "Hellfire bulwark", "Hellfire greathelm",
+     "Hellfire plate", "Hellfire grips", "Hellfire legplates",
+     "Hellfire sabatons", "Hellfire talisman", "Hellfire signet"],
+    ["Soulbound longsword", "Soulbound aegis", "Soulbound visor",
+     "Soulbound mail", "Soulbound handguards", "Soulbound tassets",
+     "Soulbound treads", "Soulbound pendant", "Soulbound band"],
+    ["Pitforged blade", "Pitforged shield", "Pitforged helm",
+     "Pitforged cuirass", "Pitforged gauntlets", "Pitforged greaves",
+     "Pitforged boots", "Pitforged amulet", "Pitforged ring"],
+    ["Bloodmoon greatsword", "Bloodmoon bulwark", "Bloodmoon greathelm",
+     "Bloodmoon plate", "Bloodmoon grips", "Bloodmoon legplates",
+     "Bloodmoon sabatons", "Bloodmoon talisman", "Bloodmoon signet"],
+    ["Doomcrown longsword", "Doomcrown aegis", "Doomcrown visor",
+     "Doomcrown mail", "Doomcrown handguards", "Doomcrown tassets",
+     "Doomcrown treads", "Doomcrown pendant", "Doomcrown band"],
+    ["Dragonscale blade", "Dragonscale shield", "Dragonscale helm",
+     "Dragonscale cuirass", "Dragonscale gauntlets", "Dragonscale greaves",
+     "Dragonscale boots", "Dragonscale amulet", "Dragonscale ring"],
+    ["Wyrmfire greatsword", "Wyrmfire bulwark", "Wyrmfire greathelm",
+     "Wyrmfire plate", "Wyrmfire grips", "Wyrmfire legplates",
+     "Wyrmfire sabatons", "Wyrmfire talisman", "Wyrmfire signet"],
+    ["Elderwing longsword", "Elderwing aegis", "Elderwing visor",
+     "Elderwing mail", "Elderwing handguards", "Elderwing tassets",
+     "Elderwing treads", "Elderwing pendant", "Elderwing band"],
+    ["Skyrender blade", "Skyrender shield", "Skyrender helm",
+     "Skyrender cuirass", "Skyrender gauntlets", "Skyrender greaves",
+     "Skyrender boots", "Skyrender amulet", "Skyrender ring"],
+    ["Dragonhoard greatsword", "Dragonhoard bulwark", "Dragonhoard greathelm",
+     "Dragonhoard plate", "Dragonhoard grips", "Dragonhoard legplates",
+     "Dragonhoard sabatons", "Dragonhoard talisman", "Dragonhoard signet"],
+    ["Voidtouched longsword", "Voidtouched aegis", "Voidtouched visor",
+     "Voidtouched mail", "Voidtouched handguards", "Voidtouched tassets",
+     "Voidtouched treads", "Voidtouched pendant", "Voidtouched band"],
+    ["Nightmare blade", "Nightmare shield", "Nightmare helm",
+     "Nightmare cuirass", "Nightmare gauntlets", "Nightmare greaves",
+     "Nightmare boots", "Nightmare amulet", "Nightmare ring"],
+    ["Endless Dark greatsword", "Endless Dark bulwark",
+     "Endless Dark greathelm", "Endless Dark plate", "Endless Dark grips",
+     "Endless Dark legplates", "Endless Dark sabatons",
+     "Endless Dark talisman", "Endless Dark signet"],
 ]
 GHASTLY_NAMES = ["Ghastly Axe", "Ghastly shield", "Ghastly helmet",
                  "Ghastly armor", "Ghastly gloves", "Ghastly legs",
@@ -351,6 +447,15 @@ def stat_round(value):
 
 def next_tier_level(tier):
     return TIER_LEVELS[tier + 1] if tier + 1 < len(TIER_LEVELS) else GHASTLY_LEVEL
+
+
+def tier_number(level):
+    """The number in the ids of a tier's items (1 for the first tier)."""
+    return TIER_LEVELS_BY_ID.index(level) + 1
+
+
+def tier_item_id(slot, number):
+    return "%s_%02d" % (SLOTS[slot], number)
 
 
 def item_attack_target(level):
@@ -399,9 +504,9 @@ def build_items():
             previous[slot] = attack
             deff = stat_round(SLOT_DEFF[slot] * pool_d)
             price = max(1, sig_round(priced_power(attack, deff) / tier_value(tier), 2))
-            item_id = "%s_%02d" % (SLOTS[slot], tier + 1)
-            tiers.append(item_record(item_id, TIER_NAMES[tier][slot], slot,
-                                     attack, deff, price, level))
+            number = tier_number(level)
+            tiers.append(item_record(tier_item_id(slot, number), TIER_NAMES[number - 1][slot],
+                                     slot, attack, deff, price, level))
     tiers.sort(key=lambda it: (it["min_lvl"], it["type"]))
     top = {it["type"]: it for it in tiers if it["min_lvl"] == TIER_LEVELS[-1]}
     ghastly = []
@@ -831,12 +936,32 @@ def jitter(name, salt):
     return (h % 20001) / 10000.0 - 1.0
 
 
-def kill_hits(level):
-    return min(6.0, 2 + (level - 1) * 0.25)
-
-
 def death_hits(level):
     return min(15.0, 4 + (level - 1) * 0.5)
+
+
+# Auto-fight heals at 40 % health (the game's default), so a player fights on
+# with that share of the blows a monster needs.
+AUTO_HEAL_SHARE = 0.4
+
+
+def kill_hits_past_jump():
+    """Past the health jump a tier's set costs days of gold, so a player still
+    wears the tier before at +100 (TIER_HEADROOM x I of the tier's first level)
+    up to the tier's last level; even then, from the heal threshold, it must
+    kill the toughest monster of its level before that monster's blows kill
+    it."""
+    lag = max(item_attack_target(next_tier_level(t) - 1)
+              / (TIER_HEADROOM * item_attack_target(level))
+              for t, level in enumerate(TIER_LEVELS) if level >= HEALTH_JUMP_LEVEL)
+    toughest = max(hp for hp, _, _, _ in ARCHETYPES.values()) * (1 + JITTER)
+    return float(round(AUTO_HEAL_SHARE * death_hits(MAX_LEVEL) / (toughest * lag)))
+
+
+def kill_hits(level):
+    if level >= HEALTH_JUMP_LEVEL:
+        return kill_hits_past_jump()
+    return min(6.0, 2 + (level - 1) * 0.25)
 
 
 def build_monsters(items):
@@ -868,6 +993,28 @@ def dump_list(key, records):
     lines = [json.dumps(r, separators=(",", ":"), ensure_ascii=False)
              for r in records]
     return '{"%s":[\n%s\n]}\n' % (key, ",\n".join(lines))
+
+
+def fits_limits(items, monsters):
+    """Whether every price stays below what the blacksmith handles and every
+    win's gold, at the richest archetype, within int32."""
+    prices = all(it["price"] < (GHASTLY_PRICE_LIMIT if it["id"].startswith("ghastly_")
+                                else PRICE_LIMIT) for it in items)
+    richest = max(reward for _, _, _, reward in ARCHETYPES.values())
+    return prices and all(WIN_GOLD_SCALE * richest * m["gold"] / ARCHETYPES[arch][3] <= INT32_MAX
+                          for m, (_, arch, _) in zip(monsters, monster_table()))
+
+
+def settle_value_floor():
+    """The last tier whose value still falls: the highest one that keeps the
+    catalogue within its integer limits."""
+    global value_floor_tier
+    for tier in range(len(TIER_LEVELS) - 1, VALUE_PEAK_TIER, -1):
+        value_floor_tier = tier
+        items = build_items()
+        if fits_limits(items, build_monsters(items)):
+            return
+    value_floor_tier = VALUE_PEAK_TIER
 
 
 def generate():
@@ -1055,7 +1202,8 @@ def check_monsters(monsters, ok):
 
 
 def check_items(items, ok):
-    ok(len(items) == 135, "%d items, expected 135" % len(items))
+    expected = len(SLOTS) * (len(TIER_LEVELS) + 1)
+    ok(len(items) == expected, "%d items, expected %d" % (len(items), expected))
     names = [it["name"] for it in items]
     ok(len(set(names)) == len(names), "item names are not unique")
     ids = [it["id"] for it in items]
@@ -1073,14 +1221,15 @@ def check_items(items, ok):
         ok(it["attack"] + it["deff"] > 0, tag + ": gives nothing")
         ok(1 <= it["min_lvl"] <= MAX_LEVEL, tag + ": min_lvl out of range")
         ghastly = it["id"].startswith("ghastly_")
-        ok(0 < it["price"] < (4e10 if ghastly else 1e10),
+        ok(0 < it["price"] < (GHASTLY_PRICE_LIMIT if ghastly else PRICE_LIMIT),
            tag + ": price %d too high for the blacksmith" % it["price"])
         # A +100 item, and nine of them with the level bonus, must fit in int32.
         a, d, _, _ = upgraded(it["attack"], it["deff"], it["price"], 100)
         ok(a <= INT32_MAX and d <= INT32_MAX, tag + ": overflows int32 at +100")
     tiers = [it for it in items if not it["id"].startswith("ghastly_")]
     ghastly = [it for it in items if it["id"].startswith("ghastly_")]
-    ok(len(tiers) == 126 and len(ghastly) == 9, "expected 126 tier items and 9 Ghastly")
+    ok(len(tiers) == len(SLOTS) * len(TIER_LEVELS) and len(ghastly) == len(SLOTS),
+       "expected %d tier items and 9 Ghastly" % (len(SLOTS) * len(TIER_LEVELS)))
     ok(items[-9:] == ghastly, "the Ghastly items must close the catalogue")
     ok(tiers == sorted(tiers, key=lambda it: (it["min_lvl"], it["type"])),
        "tier items are not in shop order (min_lvl, type)")
@@ -1093,7 +1242,7 @@ def check_items(items, ok):
         line = sorted((it for it in tiers if it["type"] == slot),
                       key=lambda it: it["min_lvl"])
         ids = [it["id"] for it in line]
-        ok(ids == ["%s_%02d" % (slot_name, n) for n in range(1, 15)],
+        ok(ids == [tier_item_id(slot, tier_number(level)) for level in TIER_LEVELS],
            "%s tiers are %r" % (slot_name, ids))
         for prev, cur in zip(line, line[1:]):
             tag = "%s -> %s" % (prev["id"], cur["id"])
@@ -1112,7 +1261,7 @@ def check_items(items, ok):
             ok(2500 <= g["min_lvl"] <= 2800, "Ghastly %s min_lvl" % slot_name)
             top = line[-1]
             ok(g["attack"] >= top["attack"] and g["deff"] >= top["deff"]
-               and g["price"] > top["price"], "Ghastly %s must beat tier 14" % slot_name)
+               and g["price"] > top["price"], "Ghastly %s must beat the top tier" % slot_name)
     ok([it["type"] for it in ghastly] == list(range(9)), "Ghastly items out of slot order")
     for top_set in (best_items(tiers, MAX_LEVEL), best_items(items, MAX_LEVEL)):
         a = d = 0
@@ -1197,7 +1346,7 @@ def check_balance(monsters, items, ok, rounds):
                % (level, 100 * dmg))
     plain = geared_player(items, MAX_LEVEL, with_ghastly=False)
     rate = sum(fights(plain, MAX_LEVEL, m)[0] for m in near_monsters(monsters, MAX_LEVEL))
-    print("level 3000 in tier 14 instead of Ghastly: near win %.0f%%"
+    print("level 3000 in the top tier instead of Ghastly: near win %.0f%%"
           % (100 * rate / len(near_monsters(monsters, MAX_LEVEL))))
 
     print()
@@ -1269,6 +1418,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=300,
                         help="battles per player/monster pair in --check")
     args = parser.parse_args()
+    settle_value_floor()
     if args.check:
         return check(args.rounds)
     monsters_text, items_text = generate()

@@ -19,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
 PICS = os.path.join(ROOT, 'content', 'pictures')
 
+TIERS = 34
 SLOTS = ['sword', 'shield', 'helmet', 'armor', 'gloves', 'legs', 'boots', 'necklace', 'ring']
 ICONS = ['health', 'energy', 'gold', 'level', 'attack', 'defence', 'back', 'settings', 'sound_on',
          'sound_off', 'cloud', 'trophy', 'chart', 'link', 'music', 'effects', 'text_size', 'reduce_motion',
@@ -38,7 +39,7 @@ def required():
     """(relative path, viewBox) of every picture the game loads."""
     req = []
     for slot in SLOTS:
-        for t in range(1, 15):
+        for t in range(1, TIERS + 1):
             req.append(('eq/%s_%02d.svg' % (slot, t), '0 0 128 128'))
         req.append(('eq/ghastly_%s.svg' % slot, '0 0 128 128'))
         req.append(('eq/empty_%s.svg' % slot, '0 0 128 128'))

@@ -7,6 +7,7 @@ what Qt's SVG Tiny renderer draws: shapes, paths, gradients, opacity and
 transforms.
 """
 
+import colorsys
 import math
 import os
 import sys
@@ -17,7 +18,7 @@ OUT = os.path.join(ROOT, 'content', 'pictures')
 
 SLOTS = ['sword', 'shield', 'helmet', 'armor', 'gloves', 'legs', 'boots',
          'necklace', 'ring']
-TIERS = list(range(1, 15))
+TIERS = list(range(1, 35))
 
 
 # ---------------------------------------------------------------- basics
@@ -230,6 +231,30 @@ FAMILIES = {
 TIER_FAMILY = {1: 'wood', 2: 'iron', 3: 'bronze', 4: 'bronze', 5: 'steel', 6: 'steel',
                7: 'silver', 8: 'silver', 9: 'gold', 10: 'gold', 11: 'crimson',
                12: 'crimson', 13: 'celestial', 14: 'celestial'}
+# Past the hand-mixed materials every tier gets its own hue, spread by the
+# golden angle so neighbouring tiers never look alike.
+FIRST_FORGED_TIER = 15
+GOLDEN_TURN = 0.381966
+
+
+def hls(h, l, s):
+    r, g, b = colorsys.hls_to_rgb(h % 1.0, l, s)
+    return '#%02x%02x%02x' % (round(r * 255), round(g * 255), round(b * 255))
+
+
+def forged_family(t):
+    h = 0.61 + GOLDEN_TURN * (t - FIRST_FORGED_TIER)
+    return dict(hi=hls(h, 0.84, 0.6), mid=hls(h, 0.5, 0.55), lo=hls(h, 0.18, 0.6),
+                trim=(hls(h + 0.5, 0.82, 0.75), hls(h + 0.5, 0.55, 0.7), hls(h + 0.5, 0.25, 0.7)),
+                leather=(hls(h, 0.16, 0.3), hls(h, 0.07, 0.3)),
+                gem=(hls(h + 0.33, 0.92, 0.9), hls(h + 0.33, 0.5, 0.9)),
+                stone=(hls(h + 0.33, 0.92, 0.9), hls(h + 0.33, 0.5, 0.9)),
+                glow=hls(h, 0.7, 1.0), shine=0.6)
+
+
+for _t in TIERS[FIRST_FORGED_TIER - 1:]:
+    FAMILIES['forged_%d' % _t] = forged_family(_t)
+    TIER_FAMILY[_t] = 'forged_%d' % _t
 
 
 def tier_flags(t):

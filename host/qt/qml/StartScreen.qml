@@ -9,20 +9,25 @@ ScreenFrame {
     withBack: false
     readonly property var logo: node.child("Logo")
 
-    Text {
+    // The title types itself in after the intro; its font, a family of its own, loads only then, not for the
+    // first frame.
+    Loader {
         id: title
         anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: 10 }
         height: 360
-        text: start.logo ? start.logo.text : ""
-        color: Theme.gold
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        font.family: "Noto Serif"
-        font.pixelSize: 150
-        font.bold: true
-        lineHeight: 0.9
-        style: Text.Outline
-        styleColor: "#3b2308"
+        active: start.logo !== null && start.logo.text !== ""
+        sourceComponent: Text {
+            text: start.logo.text
+            color: Theme.gold
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: "Noto Serif"
+            font.pixelSize: 150
+            font.bold: true
+            lineHeight: 0.9
+            style: Text.Outline
+            styleColor: "#3b2308"
+        }
     }
 
     Grid {
