@@ -54,10 +54,9 @@ void GameManager::Start() {
     energyReg = kEnergyPerSecond;
     OfflineRegeneration();
     if (n_.loadInventories) n_.loadInventories();
+    storeSync_ = p_.scheduler.Repeat(kStoreSyncSeconds, kStoreSyncSeconds, [this] { p_.store.Sync(); });
     RecoverEnergy();
     energyClock_ = p_.scheduler.Repeat(kEnergyClockFirstTick, 1.0 / energyReg, [this] { RecoverEnergy(); });
-    // After the clock, so that a tick due at the same moment is stored with that moment's stamp.
-    storeSync_ = p_.scheduler.Repeat(kStoreSyncSeconds, kStoreSyncSeconds, [this] { SyncStore(); });
     if (!n_.statsController->CheckTOS()) {
         n_.messages->ShowTOSPopup();
         n_.statsController->SetEnergy(n_.statsController->maxEnergy);
@@ -102,19 +101,8 @@ void GameManager::WarnWhenSavesFail() {
 }
 
 void GameManager::RecoverEnergy() {
-    if (currentEnergy < maxEnergy) {
-        n_.statsController->RefillEnergy(1);
-        refillUnstored_ = true;
-    }
+    if (currentEnergy < maxEnergy) n_.statsController->AddEnergy(1);
     RefreshStats();
-}
-
-void GameManager::SyncStore() {
-    // The refill goes to the disk with the time it was reached, so a start after a kill grants again what the
-    // kill lost; while paused the pause's own stamp counts.
-    if (refillUnstored_ && !paused_) prefs_.WriteTextAtSync(kLastTime, FormatDateTime(p_.clock.Now()));
-    refillUnstored_ = false;
-    p_.store.Sync();
 }
 
 void GameManager::RefreshStats() {
@@ -174,15 +162,11 @@ void GameManager::ResetAll() {
 void GameManager::ExitGame() { p_.app.Quit(); }
 
 void GameManager::OnApplicationPause() {
-    paused_ = true;
     WriteLastTime();
     p_.store.Sync();
 }
 
-void GameManager::OnApplicationResume() {
-    paused_ = false;
-    OfflineRegeneration();
-}
+void GameManager::OnApplicationResume() { OfflineRegeneration(); }
 
 void GameManager::OnApplicationQuit() {
     WriteLastTime();

@@ -108,7 +108,6 @@ private:
     void Update();
     void BackPressed(bool swipe);
     void WriteLastTime();
-    void SyncStore();
     void RewardDay(std::int32_t streak);
     void TellAboutSetAsideFiles();
     // Once per spell of failing writes, until one succeeds again.
@@ -122,8 +121,5 @@ private:
     TaskHandle energyClock_ = kNoTask;
     TaskHandle storeSync_ = kNoTask;
     bool warnedOfProblem_ = false;
-    // Energy the clock added since the last sync, which stores it.
-    bool refillUnstored_ = false;
-    bool paused_ = false;
     std::function<bool()> beforeReset_;
 };

@@ -43,10 +43,6 @@ void ProtectedPreferences::WriteText(const std::string& name, const std::string&
     store_.SetString(KnownOf(name).key, EncryptorDecryptor::Encrypt(text));
 }
 
-void ProtectedPreferences::WriteTextAtSync(const std::string& name, const std::string& text) {
-    store_.SetStringAtSync(KnownOf(name).key, EncryptorDecryptor::Encrypt(text));
-}
-
 std::int32_t ProtectedPreferences::ReadInt32(const std::string& name, std::int32_t defaultValue) const {
     auto text = ReadText(name);
     if (!text) return defaultValue;

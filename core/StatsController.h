@@ -53,8 +53,6 @@ public:
     std::int32_t GetEnergy() const;
     void SetEnergy(std::int32_t value);
     void AddEnergy(std::int32_t value);
-    // The energy clock's gain: stored with the store's next sync, not at once.
-    void RefillEnergy(std::int32_t value);
     std::int64_t GetGold() const;
     void SetGold(std::int64_t value);
     void AddGold(std::int64_t value);

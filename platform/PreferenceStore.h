@@ -2,9 +2,7 @@
 // Persistent key-value store. Called by the game on the main thread only.
 // Contract: a setter returns only after the value survives a killed process;
 // it survives a power loss once Sync has run (a store may also sync on its
-// own). SetStringAtSync is the exception, for a value the game can work out
-// again from the time: reads give it at once, the next Sync commits it, and
-// only a later commit's sync takes it to the disk. A missing key reads as the default the caller gives; DeleteAll also
+// own). A missing key reads as the default the caller gives; DeleteAll also
 // removes keys kept by platform services (such as the chosen language).
 // Inside a PreferenceBatch the setters share one commit instead, made when
 // the outermost batch ends; an abandoned batch commits none of its writes.
@@ -23,8 +21,6 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const = 0;
     virtual void SetInt(const std::string& key, std::int32_t value) = 0;
-    // A killed process loses the value unless a Sync came after; a later setter of the key replaces it.
-    virtual void SetStringAtSync(const std::string& key, const std::string& value) { SetString(key, value); }
     virtual void DeleteAll() = 0;
     // Makes every commit so far survive a power loss.
     virtual void Sync() {}

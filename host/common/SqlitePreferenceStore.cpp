@@ -134,8 +134,6 @@ bool SqlitePreferenceStore::Prepare() {
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    // Closed without a sync, as when the process is killed: what waits for one is not stored.
-    waiting_.clear();
     Sync();
     for (sqlite3_stmt* statement : {selectRow_, upsertText_, upsertInt_, deleteAll_, begin_, commit_, rollback_}) {
         sqlite3_finalize(statement);
@@ -174,23 +172,7 @@ void SqlitePreferenceStore::Committed(bool ok) {
     problem_ = SaveProblem::None;
 }
 
-void SqlitePreferenceStore::StoreWaitingValues() {
-    if (waiting_.empty()) return;
-    auto values = std::exchange(waiting_, {});
-    const bool unsynced = unsynced_;
-    {
-        const PreferenceBatch batch(*this);
-        for (const auto& [key, value] : values) SetString(key, value);
-    }
-    // Their commit needs no disk sync of its own: after a power loss the older ones, stored the same way, are
-    // worked out again as well.
-    unsynced_ = unsynced;
-    // A failed commit keeps them for the next sync; a write since then would have replaced them.
-    if (!lastWriteOk_) waiting_.merge(values);
-}
-
 void SqlitePreferenceStore::Sync() {
-    StoreWaitingValues();
     if (!unsynced_ || path_ == ":memory:") return;
     // In WAL mode with normal sync a commit is in the log file, not yet on the disk; syncing
     // the log makes every commit in it survive a power loss.
@@ -277,13 +259,11 @@ void SqlitePreferenceStore::Remember(const std::string& key, Row row) {
 }
 
 std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    if (auto found = waiting_.find(key); found != waiting_.end()) return found->second;
     const Row row = Lookup(key);
     return row.text ? *row.text : defaultValue;
 }
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
-    waiting_.erase(key);
     Row row{value, std::nullopt};
     if (AlreadyHeld(key, row)) return;
     sqlite3_bind_text(upsertText_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -293,14 +273,12 @@ void SqlitePreferenceStore::SetString(const std::string& key, const std::string&
 }
 
 std::int32_t SqlitePreferenceStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
-    if (waiting_.count(key) > 0) return defaultValue;
     const Row row = Lookup(key);
     if (!row.integer || *row.integer < INT32_MIN || *row.integer > INT32_MAX) return defaultValue;
     return static_cast<std::int32_t>(*row.integer);
 }
 
 void SqlitePreferenceStore::SetInt(const std::string& key, std::int32_t value) {
-    waiting_.erase(key);
     Row row{std::nullopt, value};
     if (AlreadyHeld(key, row)) return;
     sqlite3_bind_text(upsertInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -309,10 +287,7 @@ void SqlitePreferenceStore::SetInt(const std::string& key, std::int32_t value) {
     Remember(key, std::move(row));
 }
 
-void SqlitePreferenceStore::SetStringAtSync(const std::string& key, const std::string& value) { waiting_[key] = value; }
-
 void SqlitePreferenceStore::DeleteAll() {
     Run(deleteAll_);
     rows_.clear();
-    waiting_.clear();
 }

@@ -10,9 +10,6 @@
 // write of the value the file already holds is durable already and is skipped.
 // A batch is one transaction: if any of its writes or its commit fails, all of
 // it is rolled back and the copy is dropped, so reads go back to the file.
-// Values set for the next sync wait beside that copy and are read first; the
-// sync stores them in one commit, with no disk sync for that commit alone,
-// and keeps them waiting if it fails.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,7 +31,6 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const override;
     void SetInt(const std::string& key, std::int32_t value) override;
-    void SetStringAtSync(const std::string& key, const std::string& value) override;
     void DeleteAll() override;
     void Sync() override;
     SaveProblem Problem() const override { return problem_; }
@@ -67,7 +63,6 @@ private:
     // The value is what the file holds already: nothing to write.
     bool AlreadyHeld(const std::string& key, const Row& row);
     bool Step(sqlite3_stmt* statement);
-    void StoreWaitingValues();
 
     sqlite3* db_ = nullptr;
     std::string path_;
@@ -95,6 +90,4 @@ private:
     std::int64_t commits_ = 0;
     // What the file holds, as far as it was read or written; reads fill it.
     mutable std::unordered_map<std::string, Row> rows_;
-    // Set to be stored with the next sync.
-    std::unordered_map<std::string, std::string> waiting_;
 };

@@ -111,18 +111,6 @@ TEST_F(GameStart, EnergyClockClimbsToTheMaximumAndStays) {
     EXPECT_EQ(stats().GetEnergy(), 500);
 }
 
-TEST_F(GameStart, AKillLosesNoRefillTheStartAfterItGrantsTheTimeSinceTheLastSync) {
-    AcceptTerms();
-    stats().SetEnergy(100);
-    Start();
-    // Ticks from one second on, four a second; the sync at two seconds stores 105 with its time.
-    host.Advance(3.0);
-    ASSERT_EQ(stats().GetEnergy(), 109);
-    host.KillAndRestart();
-    // The second since the sync comes back as four points: all that the kill lost.
-    EXPECT_EQ(stats().GetEnergy(), 109);
-}
-
 TEST_F(GameStart, EnergyClockGainsFourPerSecond) {
     AcceptTerms();
     stats().SetEnergy(0);

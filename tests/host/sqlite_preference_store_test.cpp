@@ -99,37 +99,4 @@ TEST_F(SqlitePreferenceStoreTest, WritingWhatTheFileHoldsCommitsNothing) {
     Reopen();
     EXPECT_EQ(store_->GetString("sound", "none"), "1");
 }
-
-TEST_F(SqlitePreferenceStoreTest, AValueForTheNextSyncReadsAtOnceAndReachesTheFileInOneCommitWithTheSync) {
-    store_->SetString("energy", "10");
-    store_->Sync();
-    const std::int64_t commits = store_->CommitCount();
-    const std::int64_t syncs = store_->SyncCount();
-    store_->SetStringAtSync("energy", "11");
-    store_->SetStringAtSync("time", "noon");
-    EXPECT_EQ(store_->GetString("energy", "none"), "11");
-    store_->Sync();
-    EXPECT_EQ(store_->CommitCount(), commits + 1);
-    // Worked out again from the time after a power loss: not worth a disk sync of its own.
-    EXPECT_EQ(store_->SyncCount(), syncs);
-    store_->SetStringAtSync("energy", "12");
-    // Closed without a sync, as a killed process: the one still waiting is lost.
-    Reopen();
-    EXPECT_EQ(store_->GetString("energy", "none"), "11");
-    EXPECT_EQ(store_->GetString("time", "none"), "noon");
-}
-
-TEST_F(SqlitePreferenceStoreTest, AWriteOfTheKeyReplacesTheValueWaitingForTheSync) {
-    store_->SetString("energy", "10");
-    store_->SetStringAtSync("energy", "11");
-    // What the file holds already: nothing is written, and nothing waits any more.
-    store_->SetString("energy", "10");
-    EXPECT_EQ(store_->GetString("energy", "none"), "10");
-    store_->SetStringAtSync("name", "Aldo");
-    store_->DeleteAll();
-    store_->Sync();
-    Reopen();
-    EXPECT_EQ(store_->GetString("energy", "none"), "none");
-    EXPECT_EQ(store_->GetString("name", "none"), "none");
-}
 }
