@@ -38,6 +38,11 @@ Flickable {
     }
     readonly property real barRoom: 18
     readonly property real cell: Theme.slotSize
+    // From the row's place, not the delegate's: the grid positions a new delegate only after it is made.
+    function rowNearView(row) {
+        const top = row * (cell + spacing)
+        return top + cell >= contentY - cell && top <= contentY + height + cell
+    }
     readonly property int columns: Math.max(1, Math.floor((width - barRoom + spacing) / (cell + spacing)))
     clip: true
     contentWidth: width
@@ -58,6 +63,7 @@ Flickable {
                 node: grid.nodes[index]
                 width: grid.cell
                 height: grid.cell
+                nearView: grid.rowNearView(Math.floor(index / grid.columns))
             }
         }
     }
