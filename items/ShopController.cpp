@@ -15,10 +15,32 @@ ShopController::ShopController(const ItemScreenNeighbours& neighbours, Container
     : n_(neighbours), backpackContainer_(backpackContainer), backpackController_(backpackController) {}
 
 void ShopController::RefreshInventory() {
-    backpackContainer_.RemoveChildren();
-    itemList_ = n_.items.GetItemList();
+    if (slots_.empty() || backpackContainer_.Count() != builtCount_) BuildGrid();
     const std::int32_t playerLevel = n_.stats.GetLevel();
-    const std::string levelPattern = n_.phrases.Text("SHOP_TILE_LEVEL");
+    if (playerLevel != shownLevel_) {
+        for (std::size_t p = 0; p < slots_.size(); ++p) {
+            const Item& shopItem = *itemList_[p];
+            slots_[p]->ShowStanding(n_.tiers.FrameColor(shopItem), playerLevel >= shopItem.min_lvl);
+        }
+        shownLevel_ = playerLevel;
+    }
+    std::string levelPattern = n_.phrases.Text("SHOP_TILE_LEVEL");
+    if (levelPattern != shownLevelPattern_) {
+        for (std::size_t p = 0; p < slots_.size(); ++p) {
+            const Item& shopItem = *itemList_[p];
+            slots_[p]->ShowOffer(GameManager::ChangeNumber(shopItem.price),
+                                 FormatPhrase(levelPattern, {static_cast<std::int64_t>(shopItem.min_lvl)}));
+        }
+        shownLevelPattern_ = std::move(levelPattern);
+    }
+}
+
+void ShopController::BuildGrid() {
+    backpackContainer_.RemoveChildren();
+    slots_.clear();
+    shownLevel_.reset();
+    shownLevelPattern_.reset();
+    itemList_ = n_.items.GetItemList();
     for (std::size_t p = 0; p < itemList_.size(); ++p) {
         auto* slot = dynamic_cast<ItemSlot*>(&backpackContainer_.Instantiate());
         if (slot == nullptr) continue;
@@ -26,13 +48,12 @@ void ShopController::RefreshInventory() {
         slot->SetItemSprite(shopItem.sprite);
         slot->TurnEmpty(false);
         slot->HideLevel(true);
-        slot->ShowStanding(n_.tiers.FrameColor(shopItem), playerLevel >= shopItem.min_lvl);
-        slot->ShowOffer(GameManager::ChangeNumber(shopItem.price),
-                        FormatPhrase(levelPattern, {static_cast<std::int64_t>(shopItem.min_lvl)}));
         const auto tempIndex = static_cast<std::int32_t>(p);
         slot->AddListener([this, tempIndex, &shopItem] { Tap(tempIndex, shopItem); });
+        slots_.push_back(slot);
     }
     for (std::size_t n = backpackContainer_.Count(); n % kRowLength != 0; ++n) backpackContainer_.Instantiate();
+    builtCount_ = backpackContainer_.Count();
 }
 
 void ShopController::Tap(std::int32_t tempIndex, const Item& shopItem) {

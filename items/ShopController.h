@@ -1,7 +1,11 @@
 #pragma once
 // The shop grid: one slot per catalogue entry, each for sale at its price,
-// padded to whole rows of five.
+// padded to whole rows of five. The catalogue does not change while the game
+// runs, so the grid is built once; a showing only redoes what the player's
+// level or the language changed.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "items/Item.h"
@@ -9,6 +13,7 @@
 #include "platform/Control.h"
 
 class BackpackController;
+class ItemSlot;
 
 class ShopController {
 public:
@@ -19,6 +24,7 @@ public:
     void RefreshInventory();
 
 private:
+    void BuildGrid();
     void Tap(std::int32_t tempIndex, const Item& shopItem);
     void Buy(std::int32_t tempIndex, const Item& shopItem);
 
@@ -26,4 +32,8 @@ private:
     Container& backpackContainer_;
     BackpackController& backpackController_;
     std::vector<const Item*> itemList_;
+    std::vector<ItemSlot*> slots_;
+    std::size_t builtCount_ = 0;
+    std::optional<std::int32_t> shownLevel_;
+    std::optional<std::string> shownLevelPattern_;
 };

@@ -69,6 +69,19 @@ TEST_F(ItemFeedback, ShopTilesShowPriceAndLevelAndDimWhatThePlayerCannotUseYet) 
     EXPECT_NE(knightSword.frame.Tint(), SlotAt(kShopGrid, 0).frame.Tint());
 }
 
+TEST_F(ItemFeedback, ShopShownAgainAfterALevelUpAndALanguageSwitchShowsTheNewStandingAndLevelText) {
+    stats().SetLevel(5);
+    OpenMenu("shop");
+    OpenMenu("start");
+    stats().SetLevel(40);
+    phrases().SetLanguage("German");
+    OpenMenu("shop");
+    ItemSlot& knightSword = SlotAt(kShopGrid, 3);
+    EXPECT_EQ(knightSword.item.Tint(), ItemSlot::kPlainTint);
+    EXPECT_EQ(knightSword.minLevel.Text(), FormatPhrase(Phrase("SHOP_TILE_LEVEL"), {std::int64_t{40}}));
+    EXPECT_EQ(knightSword.price.Text(), "25K");
+}
+
 TEST_F(ItemFeedback, BuyDialogComparesWithTheWornItemOnItsOwnLine) {
     OpenMenu("shop");
     ASSERT_TRUE(host.Tap(SlotPath(kShopGrid, 3)));
