@@ -26,12 +26,18 @@ bool SameRecord(const SaveObject& a, const SaveObject& b) {
 std::string WithScrambledInventories(const std::string& text) {
     auto json = ParseJson(text);
     if (!json || !json->is_object()) return text;
+    bool scrambled = false;
     for (const char* member : {"backpack", "equipped"}) {
         auto found = json->find(member);
         if (found == json->end() || !found->is_string()) continue;
         const std::string inventory = found->get<std::string>();
-        if (!inventory.empty() && inventory.front() == '{') *found = EncryptorDecryptor::Encrypt(inventory);
+        if (!inventory.empty() && inventory.front() == '{') {
+            *found = EncryptorDecryptor::Encrypt(inventory);
+            scrambled = true;
+        }
     }
+    // Otherwise the reader gets the input's own text: its spacing, repeated keys and bad UTF-8 included.
+    if (!scrambled) return text;
     return json->dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
