@@ -37,11 +37,14 @@ void TaskController::VerifyStats() {
         UpdateInformation();
         return;
     }
+    const PreferenceBatch oneCommit = n_.stats.OneCommit();
     n_.stats.SetTasksInitiated();
     GenerateTask();
 }
 
 void TaskController::GenerateTask() {
+    // A task half written would pair one task's monster with another's count.
+    const PreferenceBatch oneCommit = n_.stats.OneCommit();
     const std::int32_t level = n_.stats.GetLevel();
     const Bracket& bracket = BracketFor(level);
     const std::int32_t kills = n_.random.Range(bracket.killsMin, bracket.killsMaxExclusive);

@@ -33,6 +33,8 @@ std::int64_t ExperienceController::RequirementOf(std::int32_t level) const {
 }
 
 void ExperienceController::GiveExperiencePoints(std::int64_t amount) {
+    // The experience and the levels it gives are stored together: a kill between them would lose levels.
+    const PreferenceBatch oneCommit = stats_.OneCommit();
     stats_.AddExp(amount);
     // Read and stored once, however many levels the amount gives.
     const std::int32_t startLevel = stats_.GetLevel();

@@ -176,6 +176,8 @@ void GameManager::OnApplicationQuit() {
 void GameManager::WriteLastTime() { prefs_.WriteText(kLastTime, FormatDateTime(p_.clock.Now())); }
 
 void GameManager::CheckDayRewards() {
+    // The day, the streak and the reward are stored together: a kill between them could lose the reward.
+    const PreferenceBatch oneCommit(p_.store);
     const LocalDateTime now = p_.clock.Now();
     const std::int32_t streak = prefs_.ReadInt32(kLastDayStreak, 0);
     // An unreadable day is recorded anew as today, like a first run.

@@ -90,6 +90,9 @@ public:
     std::int32_t GetAutoHealValue() const;
     void ChangeAutoHealValue(const std::string& text);
 
+    // The writes of one change of several values, such as a new task, in one commit.
+    PreferenceBatch OneCommit() { return PreferenceBatch(prefs_.Store()); }
+
     bool isAuthenticated() const { return services_.IsAuthenticated(); }
     void PlayGamesUpgradeAchievement();
 
