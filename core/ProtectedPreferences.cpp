@@ -23,20 +23,29 @@ std::optional<std::int64_t> ParseInt64(const std::string& text) { return ParseWh
 ProtectedPreferences::Known& ProtectedPreferences::KnownOf(const std::string& name) const {
     auto found = known_.find(name);
     if (found == known_.end()) {
-        found = known_.emplace(name, Known{EncryptorDecryptor::GetSha256Hash(name), std::nullopt, std::nullopt}).first;
+        found = known_.emplace(name, Known{EncryptorDecryptor::GetSha256Hash(name)}).first;
     }
     return found->second;
 }
 
-std::optional<std::string> ProtectedPreferences::ReadText(const std::string& name) const {
+const std::string* ProtectedPreferences::TextOf(const std::string& name) const {
     Known& known = KnownOf(name);
-    std::string stored = store_.GetString(known.key, kMissing);
-    if (stored == kMissing) return std::nullopt;
-    if (known.scrambled != stored) {
-        known.text = EncryptorDecryptor::Decrypt(stored);
-        known.scrambled = std::move(stored);
+    if (!known.seen || !store_.HoldsString(known.key, known.scrambled)) {
+        const std::string stored = store_.GetString(known.key, kMissing);
+        if (stored == kMissing) return nullptr;
+        const std::optional<std::string> text = EncryptorDecryptor::Decrypt(stored);
+        known.seen = true;
+        known.scrambled.assign(stored);
+        known.readable = text.has_value();
+        if (text) known.text.assign(*text);
     }
-    return known.text;
+    return known.readable ? &known.text : nullptr;
+}
+
+std::optional<std::string> ProtectedPreferences::ReadText(const std::string& name) const {
+    const std::string* text = TextOf(name);
+    if (text == nullptr) return std::nullopt;
+    return *text;
 }
 
 void ProtectedPreferences::WriteText(const std::string& name, const std::string& text) {
@@ -44,24 +53,25 @@ void ProtectedPreferences::WriteText(const std::string& name, const std::string&
 }
 
 std::int32_t ProtectedPreferences::ReadInt32(const std::string& name, std::int32_t defaultValue) const {
-    auto text = ReadText(name);
-    if (!text) return defaultValue;
+    const std::string* text = TextOf(name);
+    if (text == nullptr) return defaultValue;
     return ParseInt32(*text).value_or(defaultValue);
 }
 
 std::int64_t ProtectedPreferences::ReadInt64(const std::string& name, std::int64_t defaultValue) const {
-    auto text = ReadText(name);
-    if (!text) return defaultValue;
+    const std::string* text = TextOf(name);
+    if (text == nullptr) return defaultValue;
     return ParseInt64(*text).value_or(defaultValue);
 }
 
 std::string ProtectedPreferences::ReadString(const std::string& name, const std::string& defaultValue) const {
-    return ReadText(name).value_or(defaultValue);
+    const std::string* text = TextOf(name);
+    return text != nullptr ? *text : defaultValue;
 }
 
 std::optional<LocalDateTime> ProtectedPreferences::ReadDateTime(const std::string& name) const {
-    auto text = ReadText(name);
-    if (!text) return std::nullopt;
+    const std::string* text = TextOf(name);
+    if (text == nullptr) return std::nullopt;
     return ParseDateTime(*text);
 }
 

@@ -35,12 +35,17 @@ public:
 private:
     // What the store last held under a name, and its text. The digest of a name never changes, and a component
     // reads the same few values over and over (every refresh of the bars), far more often than they change.
+    // The texts are overwritten in place, so a value read again after a change reuses their memory.
     struct Known {
         std::string key;
-        std::optional<std::string> scrambled;
-        std::optional<std::string> text;
+        bool seen = false;
+        std::string scrambled;
+        bool readable = false;
+        std::string text;
     };
     Known& KnownOf(const std::string& name) const;
+    // The unscrambled text under a name, valid until the next read; nothing when missing or unreadable.
+    const std::string* TextOf(const std::string& name) const;
 
     PreferenceStore& store_;
     mutable std::unordered_map<std::string, Known> known_;

@@ -16,9 +16,14 @@
 
 class PreferenceStore {
 public:
+    static constexpr char kNotTheValue = '.';
     virtual ~PreferenceStore() = default;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // Whether the key holds exactly this text: a caller that kept what it read last checks it without a copy.
+    virtual bool HoldsString(const std::string& key, const std::string& value) const {
+        return GetString(key, value + kNotTheValue) == value;
+    }
     virtual std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const = 0;
     virtual void SetInt(const std::string& key, std::int32_t value) = 0;
     virtual void DeleteAll() = 0;

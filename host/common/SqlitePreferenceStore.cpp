@@ -224,7 +224,8 @@ void SqlitePreferenceStore::EndBatch() {
     Committed(false);
 }
 
-SqlitePreferenceStore::Row SqlitePreferenceStore::Lookup(const std::string& key) const {
+const SqlitePreferenceStore::Row& SqlitePreferenceStore::Lookup(const std::string& key) const {
+    static const Row kUnread;
     auto found = rows_.find(key);
     if (found != rows_.end()) return found->second;
     Row row;
@@ -239,7 +240,7 @@ SqlitePreferenceStore::Row SqlitePreferenceStore::Lookup(const std::string& key)
     }
     sqlite3_reset(selectRow_);
     // A failed query says nothing about the row: ask the file again next time.
-    if (status != SQLITE_ROW && status != SQLITE_DONE) return row;
+    if (status != SQLITE_ROW && status != SQLITE_DONE) return kUnread;
     return rows_.emplace(key, std::move(row)).first->second;
 }
 
@@ -259,8 +260,13 @@ void SqlitePreferenceStore::Remember(const std::string& key, Row row) {
 }
 
 std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    const Row row = Lookup(key);
+    const Row& row = Lookup(key);
     return row.text ? *row.text : defaultValue;
+}
+
+bool SqlitePreferenceStore::HoldsString(const std::string& key, const std::string& value) const {
+    const Row& row = Lookup(key);
+    return row.text && *row.text == value;
 }
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
@@ -273,7 +279,7 @@ void SqlitePreferenceStore::SetString(const std::string& key, const std::string&
 }
 
 std::int32_t SqlitePreferenceStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
-    const Row row = Lookup(key);
+    const Row& row = Lookup(key);
     if (!row.integer || *row.integer < INT32_MIN || *row.integer > INT32_MAX) return defaultValue;
     return static_cast<std::int32_t>(*row.integer);
 }

@@ -28,6 +28,7 @@ public:
     ~SqlitePreferenceStore() override;
 
     std::string GetString(const std::string& key, const std::string& defaultValue) const override;
+    bool HoldsString(const std::string& key, const std::string& value) const override;
     void SetString(const std::string& key, const std::string& value) override;
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const override;
     void SetInt(const std::string& key, std::int32_t value) override;
@@ -58,7 +59,7 @@ private:
     void Committed(bool ok);
     bool Prepare();
     void Run(sqlite3_stmt* statement);
-    Row Lookup(const std::string& key) const;
+    const Row& Lookup(const std::string& key) const;
     void Remember(const std::string& key, Row row);
     // The value is what the file holds already: nothing to write.
     bool AlreadyHeld(const std::string& key, const Row& row);
