@@ -102,8 +102,7 @@ void CheckNumbersReadBack(const Readers& readers, const std::vector<StoredValue>
     }
 }
 
-// The steps of a start that read stored values, in the start's order, on the running scene.
-void StartOnStoredValues(Scene& scene) {
+void StartSteps(Scene& scene) {
     scene.gameManager.OfflineRegeneration();
     scene.items.LoadInventory();
     scene.items.LoadEquippedInventory();
@@ -113,6 +112,15 @@ void StartOnStoredValues(Scene& scene) {
         scene.statsController.SetEnergy(scene.statsController.maxEnergy);
     }
     scene.settingsController.InitSound();
+}
+
+// The steps of a start that read stored values, in the start's order, on the running scene. They write in one
+// commit, as in the start; the daily reward comes later, on its own.
+void StartOnStoredValues(Scene& scene, PreferenceStore& store) {
+    {
+        const PreferenceBatch oneCommit(store);
+        StartSteps(scene);
+    }
     scene.gameManager.CheckDayRewards();
 }
 
@@ -143,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAll(readers, values);
     CheckNumbersReadBack(readers, values);
 
-    StartOnStoredValues(game.scene());
+    StartOnStoredValues(game.scene(), *game.store);
     game.scene().gameManager.RefreshStats();
     // Every screen that shows a stored value; the shop shows the catalogue and the backpack the others show too.
     game.ShowQuickly({"monsters", "quests", "eq", "blacksmith", "shaman", "settings", "info", "start"});
