@@ -94,15 +94,17 @@ public:
     // Back to the state of a first run for the next input, keeping the scene: no stored value, no file, no
     // popup, both item lists empty.
     // The lists are emptied the way a start loads them, without a save unit: rewriting both files through the
-    // journal cost more than the rest of an input.
+    // journal cost more than the rest of an input. Lists that are empty already are left alone.
     void ForgetPlayer() {
         files.files.clear();
-        const std::string noItems = scene_->items.LoadInventoryToString();
-        files.files[Items::kBackpackFile] = noItems;
-        files.files[Items::kEquippedFile] = noItems;
-        scene_->items.LoadInventory();
-        scene_->items.LoadEquippedInventory();
-        files.files.clear();
+        if (!scene_->items.GetInventory().empty() || !scene_->items.GetEquipped().empty()) {
+            if (noItems_.empty()) noItems_ = scene_->items.LoadInventoryToString();
+            files.files[Items::kBackpackFile] = noItems_;
+            files.files[Items::kEquippedFile] = noItems_;
+            scene_->items.LoadInventory();
+            scene_->items.LoadEquippedInventory();
+            files.files.clear();
+        }
         store->DeleteAll();
         ForgetRecords();
         scene_->menuController.HideInfoPopup();
@@ -127,6 +129,8 @@ public:
 private:
     GameContent content_;
     std::unique_ptr<Scene> scene_;
+    // Both lists empty, as the files hold them.
+    std::string noItems_;
 };
 
 // One game for a whole fuzzing run, started once with the terms accepted.

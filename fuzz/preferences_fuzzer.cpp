@@ -11,9 +11,9 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -40,17 +40,29 @@ bool IsGameName(std::string_view name) {
     return names.count(name) > 0;
 }
 
-std::vector<StoredValue> ParseLines(const std::string& input) {
+// The game's names keep their digests from one input to the next; hashing them again cost more than storing.
+std::string DigestOf(const std::string& name) {
+    static const std::unordered_map<std::string_view, std::string> digests = [] {
+        std::unordered_map<std::string_view, std::string> made;
+        for (const std::string& gameName : kNames) made.emplace(gameName, EncryptorDecryptor::GetSha256Hash(gameName));
+        return made;
+    }();
+    auto found = digests.find(name);
+    return found != digests.end() ? found->second : EncryptorDecryptor::GetSha256Hash(name);
+}
+
+std::vector<StoredValue> ParseLines(std::string_view input) {
     std::vector<StoredValue> values;
-    std::istringstream lines(input);
-    std::string line;
-    while (std::getline(lines, line)) {
+    while (!input.empty()) {
+        const auto lineEnd = input.find('\n');
+        const std::string_view line = input.substr(0, lineEnd);
+        input = lineEnd == std::string_view::npos ? std::string_view{} : input.substr(lineEnd + 1);
         const auto nameEnd = line.find(' ');
-        if (nameEnd == std::string::npos || nameEnd + 2 > line.size()) continue;
-        const std::string value = nameEnd + 3 <= line.size() ? line.substr(nameEnd + 3) : std::string{};
-        std::string name = line.substr(0, nameEnd);
-        std::string key = EncryptorDecryptor::GetSha256Hash(name);
-        values.push_back({std::move(name), line[nameEnd + 1], value, std::move(key)});
+        if (nameEnd == std::string_view::npos || nameEnd + 2 > line.size()) continue;
+        std::string value(nameEnd + 3 <= line.size() ? line.substr(nameEnd + 3) : std::string_view{});
+        std::string name(line.substr(0, nameEnd));
+        std::string key = DigestOf(name);
+        values.push_back({std::move(name), line[nameEnd + 1], std::move(value), std::move(key)});
     }
     return values;
 }
@@ -139,7 +151,7 @@ FuzzGame& FirstRunGame() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzGame& game = FirstRunGame();
-    const std::vector<StoredValue> values = ParseLines(std::string(reinterpret_cast<const char*>(data), size));
+    const std::vector<StoredValue> values = ParseLines(std::string_view(reinterpret_cast<const char*>(data), size));
     {
         PreferenceBatch oneCommit(*game.store);
         for (const StoredValue& v : values) Store(*game.store, v);
