@@ -218,6 +218,7 @@ void SqlitePreferenceStore::EndBatch() {
     const SaveProblem failure = failure_;
     if (sqlite3_get_autocommit(db_) == 0) Step(rollback_);
     rows_.clear();
+    holdsOnlyKnownRows_ = false;
     // An abandoned batch is the caller's choice, not a failing disk.
     if (abandoned) return;
     failure_ = failure;
@@ -225,9 +226,10 @@ void SqlitePreferenceStore::EndBatch() {
 }
 
 const SqlitePreferenceStore::Row& SqlitePreferenceStore::Lookup(const std::string& key) const {
-    static const Row kUnread;
+    static const Row kNoRow;
     auto found = rows_.find(key);
     if (found != rows_.end()) return found->second;
+    if (holdsOnlyKnownRows_) return kNoRow;
     Row row;
     sqlite3_bind_text(selectRow_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int status = sqlite3_step(selectRow_);
@@ -240,7 +242,7 @@ const SqlitePreferenceStore::Row& SqlitePreferenceStore::Lookup(const std::strin
     }
     sqlite3_reset(selectRow_);
     // A failed query says nothing about the row: ask the file again next time.
-    if (status != SQLITE_ROW && status != SQLITE_DONE) return kUnread;
+    if (status != SQLITE_ROW && status != SQLITE_DONE) return kNoRow;
     return rows_.emplace(key, std::move(row)).first->second;
 }
 
@@ -256,6 +258,7 @@ void SqlitePreferenceStore::Remember(const std::string& key, Row row) {
         rows_[key] = std::move(row);
     } else {
         rows_.erase(key);
+        holdsOnlyKnownRows_ = false;
     }
 }
 
@@ -296,4 +299,5 @@ void SqlitePreferenceStore::SetInt(const std::string& key, std::int32_t value) {
 void SqlitePreferenceStore::DeleteAll() {
     Run(deleteAll_);
     rows_.clear();
+    holdsOnlyKnownRows_ = lastWriteOk_;
 }

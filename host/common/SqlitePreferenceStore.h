@@ -91,4 +91,6 @@ private:
     std::int64_t commits_ = 0;
     // What the file holds, as far as it was read or written; reads fill it.
     mutable std::unordered_map<std::string, Row> rows_;
+    // Since the last DeleteAll every row of the file is in rows_, so a key missing there needs no query.
+    bool holdsOnlyKnownRows_ = false;
 };

@@ -65,6 +65,20 @@ TEST_F(SqlitePreferenceStoreTest, DeleteAllForgetsWhatWasReadAndWritten) {
     EXPECT_EQ(store_->GetString("name", "none"), "none");
 }
 
+TEST_F(SqlitePreferenceStoreTest, AfterDeleteAllAnAbandonedBatchLeavesWhatTheFileHeldBeforeIt) {
+    store_->SetString("name", "Aldo");
+    store_->DeleteAll();
+    store_->SetInt("sound", 1);
+    {
+        PreferenceBatch batch(*store_);
+        store_->SetString("name", "Bert");
+        store_->SetInt("sound", 0);
+        batch.Abandon();
+    }
+    EXPECT_EQ(store_->GetString("name", "none"), "none");
+    EXPECT_EQ(store_->GetInt("sound", 7), 1);
+}
+
 TEST_F(SqlitePreferenceStoreTest, ABatchCommitsOnceWhenTheOutermostScopeEnds) {
     const std::int64_t before = store_->CommitCount();
     {
