@@ -10,6 +10,7 @@
 
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
+#include "platform/TextHash.h"
 
 class ProtectedPreferences {
 public:
@@ -48,7 +49,7 @@ private:
     const std::string* TextOf(const std::string& name) const;
 
     PreferenceStore& store_;
-    mutable std::unordered_map<std::string, Known> known_;
+    mutable std::unordered_map<std::string, Known, TextHash> known_;
 };
 
 std::optional<std::int32_t> ParseInt32(const std::string& text);

@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "platform/PreferenceStore.h"
+#include "platform/TextHash.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -90,7 +91,7 @@ private:
     bool batchWrote_ = false;
     std::int64_t commits_ = 0;
     // What the file holds, as far as it was read or written; reads fill it.
-    mutable std::unordered_map<std::string, Row> rows_;
+    mutable std::unordered_map<std::string, Row, TextHash> rows_;
     // Since the last DeleteAll every row of the file is in rows_, so a key missing there needs no query.
     bool holdsOnlyKnownRows_ = false;
 };
