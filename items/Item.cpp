@@ -27,7 +27,7 @@ bool ReadString(const Json& object, const char* key, std::string& out) {
 }
 }
 
-std::string InventoryToJson(const std::vector<ItemRef>& items) {
+Json InventoryItemsJson(const std::vector<ItemRef>& items) {
     Json list = Json::array();
     for (const ItemRef& item : items) {
         Json entry;
@@ -42,8 +42,12 @@ std::string InventoryToJson(const std::vector<ItemRef>& items) {
         entry["min_lvl"] = item->min_lvl;
         list.push_back(std::move(entry));
     }
+    return list;
+}
+
+std::string InventoryToJson(const std::vector<ItemRef>& items) {
     Json root;
-    root["inventory"] = std::move(list);
+    root["inventory"] = InventoryItemsJson(items);
     return root.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

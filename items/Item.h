@@ -33,6 +33,8 @@ struct Inventory {
 
 // Compact JSON in the files' layout: {"inventory":[{...}]}.
 std::string InventoryToJson(const std::vector<ItemRef>& items);
+// The items alone, laid out as in InventoryToJson.
+Json InventoryItemsJson(const std::vector<ItemRef>& items);
 // Nothing when the text is not an inventory; keys are matched by name.
 std::optional<std::vector<ItemRef>> InventoryFromJson(std::string_view text);
 std::optional<Item> ItemFromJson(const Json& json);

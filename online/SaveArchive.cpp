@@ -105,10 +105,6 @@ bool ItemInRange(const Item& item) {
            item.price >= 0 && item.min_lvl >= 0;
 }
 
-Json ItemsToJson(const std::vector<ItemRef>& list) {
-    // The inventory files' own item layout, so both always agree.
-    return Json::parse(InventoryToJson(list))["inventory"];
-}
 
 std::optional<std::vector<ItemRef>> ItemsFromJson(const Json& list) {
     if (!list.is_array()) return std::nullopt;
@@ -210,8 +206,9 @@ std::string WriteArchive(const SaveArchive& archive) {
     body["reason"] = archive.reason;
     body["number"] = archive.number;
     body["values"] = std::move(values);
-    body["backpack"] = ItemsToJson(archive.backpack);
-    body["equipped"] = ItemsToJson(archive.equipped);
+    // The inventory files' own item layout, so both always agree.
+    body["backpack"] = InventoryItemsJson(archive.backpack);
+    body["equipped"] = InventoryItemsJson(archive.equipped);
     Json root;
     root[kGameMember] = SaveArchive::kGame;
     root[kVersionMember] = SaveArchive::kFormatVersion;
