@@ -23,7 +23,15 @@ bool SameRecord(const SaveObject& a, const SaveObject& b) {
            a.taskItem == b.taskItem && a.taskItemLevel == b.taskItemLevel;
 }
 
+// Whether the text could hold a string member that starts with "{": written plainly or escaped.
+bool MayHoldPlainInventory(const std::string& text) {
+    return text.find("\"{") != std::string::npos || text.find("\"\\u007b") != std::string::npos ||
+           text.find("\"\\u007B") != std::string::npos;
+}
+
 std::string WithScrambledInventories(const std::string& text) {
+    // An input that holds none needs no parse here.
+    if (!MayHoldPlainInventory(text)) return text;
     auto json = ParseJson(text);
     if (!json || !json->is_object()) return text;
     bool scrambled = false;
