@@ -298,10 +298,15 @@ bool Items::LoadFromString(std::vector<ItemRef>& list, const char* file, const s
     // Checked before anything is written: a damaged copy must not replace a good file.
     auto parsed = ParseScrambled(scrambled);
     if (!parsed) return false;
+    return Place(list, file, std::move(*parsed), scrambled);
+}
+
+bool Items::Place(std::vector<ItemRef>& list, const char* file, std::vector<ItemRef> items,
+                  const std::string& scrambled) {
     const bool alone = !journal_.InUnit();
     {
         const SaveUnit unit(journal_);
-        list = std::move(*parsed);
+        list = std::move(items);
         journal_.Join(*this);
         journal_.StageFile(file, scrambled);
         // Attack and defence follow the equipped items in the same unit.
@@ -316,4 +321,18 @@ bool Items::LoadInventoryFromString(const std::string& scrambled) {
 
 bool Items::LoadEquippedInventoryFromString(const std::string& scrambled) {
     return LoadFromString(inventoryEquipped_, kEquippedFile, scrambled);
+}
+
+std::optional<Items::ParsedInventory> Items::Parse(const std::string& scrambled) {
+    auto items = ParseScrambled(scrambled);
+    if (!items) return std::nullopt;
+    return ParsedInventory{scrambled, std::move(*items)};
+}
+
+bool Items::LoadInventoryFromParsed(const ParsedInventory& parsed) {
+    return Place(inventory_, kBackpackFile, Copy(parsed.items), parsed.scrambled);
+}
+
+bool Items::LoadEquippedInventoryFromParsed(const ParsedInventory& parsed) {
+    return Place(inventoryEquipped_, kEquippedFile, Copy(parsed.items), parsed.scrambled);
 }

@@ -79,6 +79,16 @@ public:
 
     // The list a scrambled inventory text holds; nothing when it is damaged.
     static std::optional<std::vector<ItemRef>> ParseScrambled(const std::string& scrambled);
+    // A scrambled inventory text with the list it holds, parsed once for a check and the loading after it.
+    struct ParsedInventory {
+        std::string scrambled;
+        std::vector<ItemRef> items;
+    };
+    static std::optional<ParsedInventory> Parse(const std::string& scrambled);
+    // As LoadInventoryFromString for a text parsed already. The lists get copies of the items, so the parsed
+    // ones stay as they were read however often they are loaded.
+    bool LoadInventoryFromParsed(const ParsedInventory& parsed);
+    bool LoadEquippedInventoryFromParsed(const ParsedInventory& parsed);
 
     void UnitEnded(bool applied) override;
     // The names damaged files were kept under when the lists were loaded.
@@ -92,6 +102,7 @@ private:
     void FinishInterruptedMove();
     void Load(std::vector<ItemRef>& list, const char* file);
     bool LoadFromString(std::vector<ItemRef>& list, const char* file, const std::string& scrambled);
+    bool Place(std::vector<ItemRef>& list, const char* file, std::vector<ItemRef> items, const std::string& scrambled);
     std::string LoadToString(const char* file) const;
     static void Upgrade(Item& item, std::int32_t level, std::int32_t attack, std::int32_t deff, std::int64_t price);
 

@@ -213,7 +213,8 @@ void CloudSave::Evaluate(bool forced, const std::string& data) {
     // Nothing arrived: the failure was already reported where it happened.
     if (data.empty()) return;
     const SaveObject record = SaveObjectFromJson(data).value_or(SaveObject{});
-    if (!IsRestorable(record)) {
+    std::optional<RecordLists> lists = RestorableLists(record);
+    if (!lists) {
         if (forced) Show(Phrase("DATALOAD_FAILED"));
         return;
     }
@@ -221,13 +222,17 @@ void CloudSave::Evaluate(bool forced, const std::string& data) {
         if (forced) Show(Phrase("CLOUD_RESTORE_NO_BETTER"));
         return;
     }
-    OfferRestore(record);
+    OfferRestore(record, std::move(*lists));
 }
 
 // The whole record is checked before anything is offered, so a restore can never half-apply.
-bool CloudSave::IsRestorable(const SaveObject& record) const {
-    return record.level >= 1 && record.level <= ExperienceController::kMaximumLevel &&
-           Items::ParseScrambled(record.backpack).has_value() && Items::ParseScrambled(record.equipped).has_value();
+std::optional<CloudSave::RecordLists> CloudSave::RestorableLists(const SaveObject& record) const {
+    if (record.level < 1 || record.level > ExperienceController::kMaximumLevel) return std::nullopt;
+    auto backpack = Items::Parse(record.backpack);
+    if (!backpack) return std::nullopt;
+    auto equipped = Items::Parse(record.equipped);
+    if (!equipped) return std::nullopt;
+    return RecordLists{std::move(*backpack), std::move(*equipped)};
 }
 
 bool CloudSave::IsBetterThanLocal(const SaveObject& record) const {
@@ -236,7 +241,7 @@ bool CloudSave::IsBetterThanLocal(const SaveObject& record) const {
     return record.exp > n_.stats.GetExp() || record.fights > n_.stats.GetFights();
 }
 
-void CloudSave::OfferRestore(const SaveObject& record) {
+void CloudSave::OfferRestore(const SaveObject& record, RecordLists lists) {
     // The player compares the two before the local one is replaced.
     const std::string details = FormatPhrase(
         Phrase("CLOUD_COPY_DETAILS"),
@@ -245,10 +250,10 @@ void CloudSave::OfferRestore(const SaveObject& record) {
     n_.messages.ShowDialogPopup(
         FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {static_cast<std::int64_t>(record.level), record.gold}) + "\n\n" +
             details,
-        Phrase("YES"), [this, record] { Restore(record); });
+        Phrase("YES"), [this, record, lists = std::move(lists)] { Restore(record, lists); });
 }
 
-void CloudSave::Restore(const SaveObject& r) {
+void CloudSave::Restore(const SaveObject& r, const RecordLists& lists) {
     StatsController& s = n_.stats;
     if (beforeRestore_ && !beforeRestore_()) {
         n_.messages.HideDialogPopup();
@@ -259,8 +264,8 @@ void CloudSave::Restore(const SaveObject& r) {
     // Both lists and every value are one unit: a restore cut short or refused by the disk keeps none of them.
     {
         const SaveUnit unit(journal);
-        n_.items.LoadInventoryFromString(r.backpack);
-        n_.items.LoadEquippedInventoryFromString(r.equipped);
+        n_.items.LoadInventoryFromParsed(lists.backpack);
+        n_.items.LoadEquippedInventoryFromParsed(lists.equipped);
         s.SetLevel(r.level);
         s.SetHp(r.hp);
         s.SetEnergy(r.energy);

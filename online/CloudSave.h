@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "items/Items.h"
 #include "online/SaveObject.h"
 #include "platform/Clock.h"
 #include "platform/Control.h"
@@ -21,7 +22,6 @@
 
 class GameManager;
 class InfoController;
-class Items;
 class PlayerMessages;
 class PhraseTable;
 class StatsController;
@@ -86,10 +86,17 @@ private:
     void OnGameLoad(bool forced, SavedGameStatus status, const std::optional<std::vector<std::uint8_t>>& data);
     void ProcessCloudData(const std::vector<std::uint8_t>& data);
     void Evaluate(bool forced, const std::string& data);
-    bool IsRestorable(const SaveObject& record) const;
+    // A record's lists, parsed once for the check and the restore that follows it.
+    struct RecordLists {
+        Items::ParsedInventory backpack;
+        Items::ParsedInventory equipped;
+    };
+    // Nothing when the record cannot be restored.
+    std::optional<RecordLists> RestorableLists(const SaveObject& record) const;
+    bool IsRestorable(const SaveObject& record) const { return RestorableLists(record).has_value(); }
     bool IsBetterThanLocal(const SaveObject& record) const;
-    void OfferRestore(const SaveObject& record);
-    void Restore(const SaveObject& record);
+    void OfferRestore(const SaveObject& record, RecordLists lists);
+    void Restore(const SaveObject& record, const RecordLists& lists);
     void AskForSignIn();
     void Show(const std::string& text);
     std::string Phrase(const char* key) const;

@@ -309,6 +309,25 @@ TEST_F(CloudSaveTest, RestoreSetsEveryValueAndTheTotalAttack) {
                                                           std::int64_t{10}));
 }
 
+TEST_F(CloudSaveTest, ARestoreRunAgainPutsBackTheRecordsItemsNotTheOnesChangedSince) {
+    Item sword = items().GetItem(0);
+    sword.level = 12;
+    SaveObject record = Record(10, 0, 0);
+    record.backpack = EncryptorDecryptor::Encrypt(InventoryToJson({std::make_shared<Item>(sword)}));
+    PutInSlot(record);
+    LoadForced();
+    Button* restore = host.scene().controls.Root().FindAs<Button>("DialogPopup/DialogPopupBtn");
+    ASSERT_NE(restore, nullptr);
+    restore->Click();
+    ASSERT_EQ(items().GetInventory().size(), 1u);
+    items().GetInventory()[0]->level = 20;
+    // The same offer shown again, as after a second tap that came before the popup closed.
+    host.scene().controls.Root().FindAs<Control>("DialogPopup")->SetShown(true);
+    restore->Click();
+    ASSERT_EQ(items().GetInventory().size(), 1u);
+    EXPECT_EQ(items().GetInventory()[0]->level, 12);
+}
+
 TEST_F(CloudSaveTest, RestoredValuesReachTheDiskInOneCommit) {
     PutInSlot(Record(10, 1234, 77));
     LoadForced();
