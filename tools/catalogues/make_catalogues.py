@@ -341,10 +341,10 @@ SLOT_DEFF = [0.00, 0.28, 0.14, 0.30, 0.04, 0.12, 0.08, 0.04, 0.00]
 # Tiers added inside a span between two others give the value per coin of
 # the tier before, so the tiers above keep theirs: at 160 the strong player,
 # fighting monsters whose gold is sized for the tier of 180, would otherwise
-# have the tier of 140 at +100 long before it may wear the next; at 450 a
-# new set, raised at once to beat the old one at +100, is saved for over
-# half the levels.
-MID_SPAN_TIER_LEVELS = [160, 450]
+# have the tier of 140 at +100 long before it may wear the next; from 300 to
+# 600, where a new set is raised at once to beat the old one at +100, a tier
+# every 50 levels keeps each such purchase well under a day's gold.
+MID_SPAN_TIER_LEVELS = [160, 350, 450, 550]
 TIER_LEVELS_BY_ID = ([1, 8, 20, 40, 70, 100, 140, 180, 220, 300, 400, 500, 600, 800, 700]
                      + list(range(900, 2800, 100)) + MID_SPAN_TIER_LEVELS)
 TIER_LEVELS = sorted(TIER_LEVELS_BY_ID)
@@ -470,9 +470,15 @@ TIER_NAMES = [
     ["Barrowsteel bastard sword", "Barrowsteel heater", "Barrowsteel bascinet",
      "Barrowsteel coat of plates", "Barrowsteel gauntlets", "Barrowsteel cuisses",
      "Barrowsteel sollerets", "Barrowsteel locket", "Barrowsteel ring"],
+    ["Wraithsilver rapier", "Wraithsilver round shield", "Wraithsilver helm",
+     "Wraithsilver brigandine", "Wraithsilver gloves", "Wraithsilver greaves",
+     "Wraithsilver boots", "Wraithsilver pendant", "Wraithsilver ring"],
     ["Pyrebound greatsword", "Pyrebound scutum", "Pyrebound armet",
      "Pyrebound mail", "Pyrebound grips", "Pyrebound greaves",
      "Pyrebound boots", "Pyrebound amulet", "Pyrebound band"],
+    ["Ashfall claymore", "Ashfall shield", "Ashfall helm",
+     "Ashfall cuirass", "Ashfall gauntlets", "Ashfall legplates",
+     "Ashfall boots", "Ashfall talisman", "Ashfall ring"],
 ]
 GHASTLY_NAMES = ["Ghastly Axe", "Ghastly shield", "Ghastly helmet",
                  "Ghastly armor", "Ghastly gloves", "Ghastly legs",
