@@ -261,15 +261,20 @@ def tier_of(level):
     return max(t for t, first in enumerate(TIER_LEVELS) if first <= level)
 
 
+def spaced_tier(tier):
+    """The tier's place among the tiers that set the value per coin: a tier
+    added inside a span counts as the tier before it."""
+    return tier - sum(1 for level in TIER_LEVELS[:tier + 1] if level in MID_SPAN_TIER_LEVELS)
+
+
 def tier_value(tier):
-    rising = min(tier, VALUE_PEAK_TIER)
-    top = min(tier, value_floor_tier)
-    falling = max(0, top - rising) - sum(1 for t, level in enumerate(TIER_LEVELS)
-                                         if level in MID_SPAN_TIER_LEVELS and t <= top)
+    own = spaced_tier(tier)
+    rising = min(own, VALUE_PEAK_TIER)
+    falling = max(0, min(own, spaced_tier(value_floor_tier)) - rising)
     # The second daily reward comes when the peak tier opens and, with the
     # gold of the day, would take it to +100 at once, so that tier gives no
     # more a coin than the one before.
-    if tier == VALUE_PEAK_TIER:
+    if own == VALUE_PEAK_TIER:
         rising -= 1
     return VALUE * TIER_VALUE_GROWTH ** rising * TIER_VALUE_FALL ** falling
 
