@@ -26,16 +26,29 @@ void CurrentMenuController::SetBars(std::int32_t level, std::int64_t levelCur, s
                                     std::int64_t hpCur, std::int64_t hpMax, std::int32_t energyCur,
                                     std::int32_t energyMax, std::int32_t energyReg, std::int64_t gold) {
     if (scene_.levelSlider == nullptr) return;
-    scene_.levelText->SetText(FormatPhrase(phrases_.Text("LEVEL") + kLevelSuffix, {std::int64_t{level}}));
+    const ShownBars now{phrases_.CurrentLanguage(), level, hpCur, hpMax, energyCur, energyMax, energyReg, gold};
+    const bool reword = !shown_ || shown_->language != now.language;
+    if (reword || shown_->level != level) {
+        scene_.levelText->SetText(FormatPhrase(phrases_.Text("LEVEL") + kLevelSuffix, {std::int64_t{level}}));
+    }
     scene_.levelSlider->SetValue(static_cast<float>(levelCur) / static_cast<float>(levelMax));
-    scene_.hpText->SetText(FormatPhrase(phrases_.Text("BAR_HP") + kHealthSuffix,
-                                        {GameManager::ChangeNumber(hpCur), GameManager::ChangeNumber(hpMax)}));
+    if (reword || shown_->hpCur != hpCur || shown_->hpMax != hpMax) {
+        scene_.hpText->SetText(FormatPhrase(phrases_.Text("BAR_HP") + kHealthSuffix,
+                                            {GameManager::ChangeNumber(hpCur), GameManager::ChangeNumber(hpMax)}));
+    }
     scene_.hpSlider->SetValue(static_cast<float>(hpCur) / static_cast<float>(hpMax));
-    scene_.energyText->SetText(
-        FormatPhrase(phrases_.Text("ENERGY") + kEnergySuffix,
-                     {std::int64_t{energyCur}, std::int64_t{energyMax}, std::int64_t{energyReg}}));
+    if (reword || shown_->energyCur != energyCur || shown_->energyMax != energyMax ||
+        shown_->energyReg != energyReg) {
+        scene_.energyText->SetText(
+            FormatPhrase(phrases_.Text("ENERGY") + kEnergySuffix,
+                         {std::int64_t{energyCur}, std::int64_t{energyMax}, std::int64_t{energyReg}}));
+    }
     scene_.energySlider->SetValue(static_cast<float>(energyCur) / static_cast<float>(energyMax));
-    scene_.goldText->SetText(FormatPhrase(phrases_.Text("GOLD") + kGoldSuffix, {GameManager::ChangeNumber(gold)}));
+    if (reword || shown_->gold != gold) {
+        scene_.goldText->SetText(
+            FormatPhrase(phrases_.Text("GOLD") + kGoldSuffix, {GameManager::ChangeNumber(gold)}));
+    }
+    shown_ = now;
 }
 
 void CurrentMenuController::Back() { menuController_.GoToMenu(scene_.backMenu, true, false); }

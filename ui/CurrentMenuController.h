@@ -1,6 +1,7 @@
 #pragma once
 // The status bars of one screen and its way back to the parent menu.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Control.h"
@@ -33,7 +34,20 @@ public:
     void Back();
 
 private:
+    // What the bar texts show, so a tick that moves one bar formats only that one.
+    struct ShownBars {
+        std::string language;
+        std::int32_t level = 0;
+        std::int64_t hpCur = 0;
+        std::int64_t hpMax = 0;
+        std::int32_t energyCur = 0;
+        std::int32_t energyMax = 0;
+        std::int32_t energyReg = 0;
+        std::int64_t gold = 0;
+    };
+
     Scene scene_;
+    std::optional<ShownBars> shown_;
     GameManager& gameManager_;
     MenuController& menuController_;
     PhraseTable& phrases_;

@@ -36,6 +36,18 @@ TEST_F(GameStart, FirstStartShowsTheTermsAndFillsEnergyAfterTheFirstTick) {
     EXPECT_EQ(host.Text("StartMenuGUI/Bars/energyText"), Phrase("ENERGY") + ": 499/500 [4/s]");
 }
 
+TEST_F(GameStart, BarsWhoseValuesStayTakeANewLanguageAtTheNextRefresh) {
+    AcceptTerms();
+    Start();
+    const std::string englishLevel = host.Text("StartMenuGUI/Bars/levelText");
+    phrases().SetLanguage("German");
+    game().RefreshStats();
+    EXPECT_NE(host.Text("StartMenuGUI/Bars/levelText"), englishLevel);
+    EXPECT_EQ(host.Text("StartMenuGUI/Bars/goldText"), Phrase("GOLD") + ": 1K");
+    EXPECT_EQ(host.Text("StartMenuGUI/Bars/levelText"), Phrase("LEVEL") + ": 1");
+    EXPECT_EQ(host.Text("StartMenuGUI/Bars/hpText"), Phrase("BAR_HP") + ": 20/20 <sprite index=0>");
+}
+
 TEST_F(GameStart, WithoutAcceptingTheTermsEveryStartRefillsEnergy) {
     Start();
     stats().SetEnergy(37);
