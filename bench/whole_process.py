@@ -162,10 +162,10 @@ def cpu_seconds(pid):
     return (user + system) / CLOCK_TICKS
 
 
-def resident_mb(pid):
+def resident_mb(pid, field="VmRSS"):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
-            if line.startswith("VmRSS:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1]) / 1024
     return 0.0
 
@@ -391,15 +391,19 @@ def tour(build, display):
         process = subprocess.Popen(game_command(build, data_dir, "--accept-terms", "--visit-screens"),
                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=display.env, text=True)
         finished = False
+        high_water = 0.0
         while line := process.stdout.readline():
             if found := TAP_LINE.search(line):
                 taps.append((found.group(1), float(found.group(2)), resident_mb(process.pid)))
+                high_water = max(high_water, resident_mb(process.pid, "VmHWM"))
             finished = finished or line.strip() == "visited every screen"
         _, status, usage = os.wait4(process.pid, 0)
     if os.waitstatus_to_exitcode(status) != 0 or not finished:
         sys.exit(f"--visit-screens failed (exit {os.waitstatus_to_exitcode(status)})")
+    # The kernel folds its per-thread counts into the exit's maximum lazily, so that can miss a peak read live.
+    peak = max(usage.ru_maxrss / 1024, high_water)
     print(f"peak resident memory after every screen, popup, the overlay and the mini-game: "
-          f"{usage.ru_maxrss / 1024:.1f} MB (goal <= {MEMORY_GOAL_MB})")
+          f"{peak:.1f} MB (goal <= {MEMORY_GOAL_MB})")
     print(f"tap to first movement (goal <= {TAP_GOAL_MS} ms), {spread([ms for _, ms, _ in taps], 1, ' ms')}:")
     for name, ms, resident in taps:
         over = "  OVER THE GOAL" if ms > TAP_GOAL_MS else ""

@@ -140,6 +140,15 @@ def exp_need(level):
     return 200 * m * level**1.7
 
 
+MAX_UPGRADE = 100
+SAFE_UPGRADES = 10       # no item breaks below +10
+BREAK_CHANCE = 0.03      # of every upgrade from there on
+# The mini-game rescues a breaking item only when the slider stops above this
+# share of its sweep, which grows with the item's level.
+MINI_GAME_WIN_BASE = 0.5
+MINI_GAME_WIN_SPAN = 0.465
+
+
 def upgrade_once(attack, deff, price):
     """One blacksmith step; the price increase is a float32 tenth."""
     increase = round(f32(f32(price) * F32_0_1))
@@ -211,6 +220,11 @@ RUINS_PER_DAY = 3
 RUINS_GOLD_PER_LEVEL = 0.9 * 3000
 SECONDS_PER_WIN = 1.15  # one fight a second plus the shaman now and then
 STARTING_GOLD = 1000
+# From this tier on a set takes days of gold to raise, so the gold design
+# pays for the breaks as well; below it the early game's challenge has no
+# room for more gold (paying them from the start lets the strong player beat
+# monsters far above its level).
+BREAK_PAID_LEVEL = 300
 
 
 # Tuned with tools/balance: a plain player's wins per level at its own level.
@@ -247,21 +261,47 @@ def tier_of(level):
     return max(t for t, first in enumerate(TIER_LEVELS) if first <= level)
 
 
+def spaced_tier(tier):
+    """The tier's place among the tiers that set the value per coin: a tier
+    added inside a span counts as the tier before it."""
+    return tier - sum(1 for level in TIER_LEVELS[:tier + 1] if level in MID_SPAN_TIER_LEVELS)
+
+
 def tier_value(tier):
-    rising = min(tier, VALUE_PEAK_TIER)
-    falling = max(0, min(tier, value_floor_tier) - rising)
+    own = spaced_tier(tier)
+    rising = min(own, VALUE_PEAK_TIER)
+    falling = max(0, min(own, spaced_tier(value_floor_tier)) - rising)
     # The second daily reward comes when the peak tier opens and, with the
     # gold of the day, would take it to +100 at once, so that tier gives no
     # more a coin than the one before.
-    if tier == VALUE_PEAK_TIER:
+    if own == VALUE_PEAK_TIER:
         rising -= 1
     return VALUE * TIER_VALUE_GROWTH ** rising * TIER_VALUE_FALL ** falling
 
 
+def break_loss_factor():
+    """What taking an item from +0 to +100 costs in expectation over its plain
+    upgrade cost, when every break the mini-game does not rescue (the slider
+    stopped anywhere in its sweep) means climbing a fresh copy again."""
+    expected = plain = 0.0
+    for step in range(MAX_UPGRADE):
+        cost = FULL_UPGRADE ** (step / MAX_UPGRADE)
+        plain += cost
+        unsaved = MINI_GAME_WIN_BASE + MINI_GAME_WIN_SPAN * step / MAX_UPGRADE
+        lost = BREAK_CHANCE * unsaved if step >= SAFE_UPGRADES else 0.0
+        expected += (cost + lost * expected) / (1 - lost)
+    return expected / plain
+
+
+BREAK_LOSS_FACTOR = break_loss_factor()
+
+
 def gold_needed(level):
     """Gold a player must have earned on reaching a level to hold the design
-    attack, the tiers climbed on the way included."""
-    return (UPGRADE_COST_SHARE * RECLIMB * item_attack_target(level)
+    attack, the tiers climbed on the way included (and, where sets are taken
+    to +100 over days, what the blacksmith's breaks cost)."""
+    breaks = BREAK_LOSS_FACTOR if level >= BREAK_PAID_LEVEL else 1.0
+    return (breaks * UPGRADE_COST_SHARE * RECLIMB * item_attack_target(level)
             / (SPEND_SHARE * tier_value(tier_of(level))))
 
 
@@ -303,8 +343,15 @@ SLOT_DEFF = [0.00, 0.28, 0.14, 0.30, 0.04, 0.12, 0.08, 0.04, 0.00]
 # 40 levels at most, beyond every 100 up to the Ghastly set. The list is in id
 # order: a tier added later takes the next free number, so an item a save
 # holds keeps its picture (saves store the sprite) and its meaning.
+# Tiers added inside a span between two others give the value per coin of
+# the tier before, so the tiers above keep theirs: at 160 the strong player,
+# fighting monsters whose gold is sized for the tier of 180, would otherwise
+# have the tier of 140 at +100 long before it may wear the next; from 300 to
+# 600, where a new set is raised at once to beat the old one at +100, a tier
+# every 50 levels keeps each such purchase well under a day's gold.
+MID_SPAN_TIER_LEVELS = [160, 350, 450, 550]
 TIER_LEVELS_BY_ID = ([1, 8, 20, 40, 70, 100, 140, 180, 220, 300, 400, 500, 600, 800, 700]
-                     + list(range(900, 2800, 100)))
+                     + list(range(900, 2800, 100)) + MID_SPAN_TIER_LEVELS)
 TIER_LEVELS = sorted(TIER_LEVELS_BY_ID)
 GHASTLY_LEVEL = 2800
 GHASTLY_STATS = 1.3
@@ -425,6 +472,18 @@ TIER_NAMES = [
      "Endless Dark greathelm", "Endless Dark plate", "Endless Dark grips",
      "Endless Dark legplates", "Endless Dark sabatons",
      "Endless Dark talisman", "Endless Dark signet"],
+    ["Barrowsteel bastard sword", "Barrowsteel heater", "Barrowsteel bascinet",
+     "Barrowsteel coat of plates", "Barrowsteel gauntlets", "Barrowsteel cuisses",
+     "Barrowsteel sollerets", "Barrowsteel locket", "Barrowsteel ring"],
+    ["Wraithsilver rapier", "Wraithsilver round shield", "Wraithsilver helm",
+     "Wraithsilver brigandine", "Wraithsilver gloves", "Wraithsilver greaves",
+     "Wraithsilver boots", "Wraithsilver pendant", "Wraithsilver ring"],
+    ["Pyrebound greatsword", "Pyrebound scutum", "Pyrebound armet",
+     "Pyrebound mail", "Pyrebound grips", "Pyrebound greaves",
+     "Pyrebound boots", "Pyrebound amulet", "Pyrebound band"],
+    ["Ashfall claymore", "Ashfall shield", "Ashfall helm",
+     "Ashfall cuirass", "Ashfall gauntlets", "Ashfall legplates",
+     "Ashfall boots", "Ashfall talisman", "Ashfall ring"],
 ]
 GHASTLY_NAMES = ["Ghastly Axe", "Ghastly shield", "Ghastly helmet",
                  "Ghastly armor", "Ghastly gloves", "Ghastly legs",
@@ -618,9 +677,13 @@ MONSTER_TABLE = """
 180 b Gravemoss Ghoul
 190 s Weeping Shade
 200 s Rattlebone Archer
+205 p Barrow Wight
 210 b Plague Revenant
+215 a Mausoleum Sentinel
 220 s Hollow-eyed Wraith
+225 p Bone Chanter
 230 a Cryptwarden Knight
+235 h Crypt Colossus
 240 b Ossuary Hound
 244 p Shroud Widow
 247 s Corpse-candle Wisp
@@ -958,10 +1021,28 @@ def kill_hits_past_jump():
     return float(round(AUTO_HEAL_SHARE * death_hits(MAX_LEVEL) / (toughest * lag)))
 
 
+# From the tier of 40 to the tier of 100 monsters stand 5 to 10 levels
+# apart, so the strong player's frontier climbs in steps as wide as its room
+# under 1.3 x level + 10, while ruins finds and the first daily rewards put
+# its gear ahead of the design curve. Monsters there take this many more hits,
+# fading in and out over RAMP levels, so the frontier keeps its room whatever
+# the finds.
+EARLY_HITS_MARGIN = 1.1
+EARLY_MARGIN_LEVELS = (40, 100)
+EARLY_MARGIN_RAMP = 20
+
+
+def early_margin(level):
+    first, last = EARLY_MARGIN_LEVELS
+    share = min(1.0, (level - first + EARLY_MARGIN_RAMP) / EARLY_MARGIN_RAMP,
+                (last + EARLY_MARGIN_RAMP - level) / EARLY_MARGIN_RAMP)
+    return 1 + (EARLY_HITS_MARGIN - 1) * max(0.0, share)
+
+
 def kill_hits(level):
     if level >= HEALTH_JUMP_LEVEL:
         return kill_hits_past_jump()
-    return min(6.0, 2 + (level - 1) * 0.25)
+    return min(6.0, 2 + (level - 1) * 0.25) * early_margin(level)
 
 
 def build_monsters(items):

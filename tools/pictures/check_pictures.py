@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
 PICS = os.path.join(ROOT, 'content', 'pictures')
 
-TIERS = 34
+TIERS = 38
 SLOTS = ['sword', 'shield', 'helmet', 'armor', 'gloves', 'legs', 'boots', 'necklace', 'ring']
 ICONS = ['health', 'energy', 'gold', 'level', 'attack', 'defence', 'back', 'settings', 'sound_on',
          'sound_off', 'cloud', 'trophy', 'chart', 'link', 'music', 'effects', 'text_size', 'reduce_motion',

@@ -18,7 +18,7 @@ OUT = os.path.join(ROOT, 'content', 'pictures')
 
 SLOTS = ['sword', 'shield', 'helmet', 'armor', 'gloves', 'legs', 'boots',
          'necklace', 'ring']
-TIERS = list(range(1, 35))
+TIERS = list(range(1, 39))
 
 
 # ---------------------------------------------------------------- basics
@@ -257,7 +257,14 @@ for _t in TIERS[FIRST_FORGED_TIER - 1:]:
     TIER_FAMILY[_t] = 'forged_%d' % _t
 
 
-def tier_flags(t):
+# Tiers added later between two others (their numbers come after the top
+# tier's) wear the ornaments of the tier before them, so the look still grows
+# with the level; their hue is their own.
+ORNAMENTS_OF = {35: 7, 36: 10, 37: 11, 38: 12}
+
+
+def tier_flags(tier):
+    t = ORNAMENTS_OF.get(tier, tier)
     return dict(
         rivets=t >= 2,
         band=t >= 3,          # extra trim bands

@@ -5,13 +5,13 @@ import Brackwyn
 Item {
     id: root
     property string screen: ""
-    readonly property var bars: Game.node(screen + "/Bars")
+    readonly property ControlNode bars: Game.node(screen + "/Bars")
     implicitHeight: 250
 
     component Bar: Item {
         id: bar
-        property var slider
-        property var label
+        property ControlNode slider
+        property ControlNode label
         property color fill
         property string icon
         property string labelName
