@@ -49,6 +49,12 @@ std::string WithScrambledInventories(const std::string& text) {
     return json->dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// The restore button holds the last offered record and its item lists until the next offer; memory an input
+// leaves behind has libFuzzer search the heap for a leak.
+void ForgetOffer(FuzzGame& game) {
+    if (auto* restore = game.scene().controls.Root().FindAs<Button>(kRestoreBtn)) restore->RemoveAllListeners();
+}
+
 // A fresh local player, so that any restorable record is better.
 void ResetLocalPlayer(StatsController& stats) {
     stats.SetLevel(1);
@@ -56,7 +62,8 @@ void ResetLocalPlayer(StatsController& stats) {
     stats.SetFights(0);
 }
 
-void Evaluate(const std::string& text, bool forced) {
+// Whether a restore was offered and taken.
+bool Evaluate(const std::string& text, bool forced) {
     FuzzGame& game = StartedGame();
     Scene& scene = game.scene();
     ResetLocalPlayer(scene.statsController);
@@ -64,23 +71,39 @@ void Evaluate(const std::string& text, bool forced) {
     if (forced) scene.online->cloudSave.LoadCloudData(text);
     else scene.online->cloudSave.LoadCloudDataSilent(text);
     game.RunFrames(FuzzGame::kQuickSwitchFrames);
-    if (game.Tap(kRestoreBtn)) game.RunFrames(FuzzGame::kQuickSwitchFrames);
+    const bool restored = game.Tap(kRestoreBtn);
+    if (restored) game.RunFrames(FuzzGame::kQuickSwitchFrames);
     scene.gameManager.RefreshStats();
+    return restored;
+}
+
+// Each restore backs up the local player first; kept, those backups would fill the slots and be read back whole
+// by every later input. Each input starts from the files of the started game instead, and from its item lists
+// after a restore: lists an input leaves behind have libFuzzer search the heap for a leak.
+void BackToTheStart(FuzzGame& game, const std::map<std::string, std::string>& filesAtStart, bool restored) {
+    game.files.files = filesAtStart;
+    if (restored) {
+        // A first start has no list files: its lists are empty.
+        static const std::string noItems = EncryptorDecryptor::Encrypt(InventoryToJson({}));
+        for (const char* file : {Items::kBackpackFile, Items::kEquippedFile}) game.files.files.try_emplace(file, noItems);
+        game.scene().items.LoadInventory();
+        game.scene().items.LoadEquippedInventory();
+        game.files.files = filesAtStart;
+    }
+    game.ForgetRecords();
+    ForgetOffer(game);
 }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Each restore backs up the local player first; kept, those backups would fill the slots and be read back
-    // whole by every later input. Each input starts from the files of the started game instead.
     static const std::map<std::string, std::string> filesAtStart = StartedGame().files.files;
     const std::string text = WithScrambledInventories(std::string(reinterpret_cast<const char*>(data), size));
     if (auto record = SaveObjectFromJson(text)) {
         auto again = SaveObjectFromJson(SaveObjectToJson(*record));
         FuzzCheck(again && SameRecord(*record, *again));
     }
-    Evaluate(text, true);
-    Evaluate(text, false);
-    StartedGame().files.files = filesAtStart;
-    StartedGame().ForgetRecords();
+    const bool restoredForced = Evaluate(text, true);
+    const bool restoredSilent = Evaluate(text, false);
+    BackToTheStart(StartedGame(), filesAtStart, restoredForced || restoredSilent);
     return 0;
 }
