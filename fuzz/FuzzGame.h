@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/EncryptorDecryptor.h"
 #include "host/common/SqlitePreferenceStore.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/HeadlessServices.h"
@@ -98,9 +99,8 @@ public:
     void ForgetPlayer() {
         files.files.clear();
         if (!scene_->items.GetInventory().empty() || !scene_->items.GetEquipped().empty()) {
-            if (noItems_.empty()) noItems_ = scene_->items.LoadInventoryToString();
-            files.files[Items::kBackpackFile] = noItems_;
-            files.files[Items::kEquippedFile] = noItems_;
+            files.files[Items::kBackpackFile] = NoItemsText();
+            files.files[Items::kEquippedFile] = NoItemsText();
             scene_->items.LoadInventory();
             scene_->items.LoadEquippedInventory();
             files.files.clear();
@@ -112,6 +112,11 @@ public:
         scene_->menuController.HideTOSPopup();
     }
     Scene& scene() { return *scene_; }
+    // A list file that holds no item, as the game writes it.
+    static const std::string& NoItemsText() {
+        static const std::string text = EncryptorDecryptor::Encrypt(InventoryToJson({}));
+        return text;
+    }
 
     ScriptedClock clock{LocalDateTime{2026, 3, 14, 12, 0, 0, 0}};
     ScriptedRandom random{7};
@@ -129,8 +134,6 @@ public:
 private:
     GameContent content_;
     std::unique_ptr<Scene> scene_;
-    // Both lists empty, as the files hold them.
-    std::string noItems_;
 };
 
 // One game for a whole fuzzing run, started once with the terms accepted.

@@ -84,8 +84,9 @@ void BackToTheStart(FuzzGame& game, const std::map<std::string, std::string>& fi
     game.files.files = filesAtStart;
     if (restored) {
         // A first start has no list files: its lists are empty.
-        static const std::string noItems = EncryptorDecryptor::Encrypt(InventoryToJson({}));
-        for (const char* file : {Items::kBackpackFile, Items::kEquippedFile}) game.files.files.try_emplace(file, noItems);
+        for (const char* file : {Items::kBackpackFile, Items::kEquippedFile}) {
+            game.files.files.try_emplace(file, FuzzGame::NoItemsText());
+        }
         game.scene().items.LoadInventory();
         game.scene().items.LoadEquippedInventory();
         game.files.files = filesAtStart;

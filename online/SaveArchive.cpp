@@ -105,7 +105,6 @@ bool ItemInRange(const Item& item) {
            item.price >= 0 && item.min_lvl >= 0;
 }
 
-
 std::optional<std::vector<ItemRef>> ItemsFromJson(const Json& list) {
     if (!list.is_array()) return std::nullopt;
     std::vector<ItemRef> items;

@@ -1,6 +1,6 @@
 #include "platform/PhraseTable.h"
 
-#include <algorithm>
+#include <utility>
 
 PhraseTable::PhraseTable(PreferenceStore& store, std::vector<PhraseLanguage> languages, std::string defaultLanguage)
     : store_(store), languages_(std::move(languages)), default_(std::move(defaultLanguage)) {
@@ -18,20 +18,22 @@ void PhraseTable::SetLanguage(const std::string& name) {
     if (Find(name) == nullptr) return;
     current_ = name;
     store_.SetString(kLanguageKey, name);
-    for (auto& callback : changed_) callback();
+    NotifyChanged();
 }
 
 void PhraseTable::AddDisplayNames(std::vector<PhraseLanguage> named) {
     bool shownGainsNames = false;
     for (PhraseLanguage& names : named) {
-        auto language = std::find_if(languages_.begin(), languages_.end(),
-                                     [&](const PhraseLanguage& l) { return l.name == names.name; });
-        if (language == languages_.end()) continue;
+        PhraseLanguage* language = Find(names.name);
+        if (language == nullptr) continue;
         if (language->name == current_) shownGainsNames = !names.monsterNames.empty() || !names.itemNames.empty();
         language->monsterNames = std::move(names.monsterNames);
         language->itemNames = std::move(names.itemNames);
     }
-    if (!shownGainsNames) return;
+    if (shownGainsNames) NotifyChanged();
+}
+
+void PhraseTable::NotifyChanged() {
     for (auto& callback : changed_) callback();
 }
 
@@ -69,4 +71,8 @@ const PhraseLanguage* PhraseTable::Find(const std::string& name) const {
         if (language.name == name) return &language;
     }
     return nullptr;
+}
+
+PhraseLanguage* PhraseTable::Find(const std::string& name) {
+    return const_cast<PhraseLanguage*>(std::as_const(*this).Find(name));
 }

@@ -40,6 +40,8 @@ public:
 
 private:
     const PhraseLanguage* Find(const std::string& name) const;
+    PhraseLanguage* Find(const std::string& name);
+    void NotifyChanged();
     std::string DisplayName(std::map<std::string, std::string> PhraseLanguage::*names,
                             const std::string& storedName) const;
 
