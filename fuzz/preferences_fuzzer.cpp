@@ -43,6 +43,8 @@ struct StoredValue {
     char kind = 'r';
     std::string value;
     std::string key;
+    // What is written under the key for a scrambled value.
+    std::string scrambled;
 };
 
 bool IsGameName(std::string_view name) {
@@ -93,7 +95,9 @@ FuzzInput ParseLines(std::string_view input) {
         std::string value(nameEnd + 3 <= line.size() ? line.substr(nameEnd + 3) : std::string_view{});
         std::string name(line.substr(0, nameEnd));
         std::string key = DigestOf(name);
-        parsed.values.push_back({std::move(name), line[nameEnd + 1], std::move(value), std::move(key)});
+        const char kind = line[nameEnd + 1];
+        std::string scrambled = kind == 's' ? EncryptorDecryptor::Encrypt(value) : std::string{};
+        parsed.values.push_back({std::move(name), kind, std::move(value), std::move(key), std::move(scrambled)});
     }
     return parsed;
 }
@@ -101,7 +105,7 @@ FuzzInput ParseLines(std::string_view input) {
 void Store(PreferenceStore& store, const StoredValue& v) {
     const std::string& key = v.key;
     if (v.kind == 's') {
-        store.SetString(key, EncryptorDecryptor::Encrypt(v.value));
+        store.SetString(key, v.scrambled);
     } else if (v.kind == 'i') {
         if (auto number = ParseInt32(v.value)) store.SetInt(key, *number);
     } else {
@@ -140,7 +144,7 @@ void CheckNumbersReadBack(const Readers& readers, const std::vector<StoredValue>
         if (v.kind != 's') continue;
         ProtectedPreferences& prefs = readers.Of(v.name);
         // A name written again later holds the later value.
-        if (prefs.Store().GetString(v.key, "0") != EncryptorDecryptor::Encrypt(v.value)) continue;
+        if (!prefs.Store().HoldsString(v.key, v.scrambled)) continue;
         if (auto number = ParseInt64(v.value)) FuzzCheck(prefs.ReadInt64(v.name, 0) == *number);
     }
 }
