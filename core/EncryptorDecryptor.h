@@ -18,6 +18,8 @@ public:
     static std::optional<std::string> EncryptDecrypt(bool encrypt, std::string_view textToEncrypt);
     static std::string Encrypt(std::string_view text);
     static std::optional<std::string> Decrypt(std::string_view scrambled);
+    // Decrypt into a text whose memory is reused; false, and the text unspecified, when it cannot be unscrambled.
+    static bool DecryptInto(std::string_view scrambled, std::string& text);
     static std::string_view Key();
     static std::string_view StaticSalt();
 };

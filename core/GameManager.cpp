@@ -195,7 +195,8 @@ void GameManager::CheckDayRewards() {
 }
 
 void GameManager::RewardDay(std::int32_t streak) {
-    streak += 1;
+    // A damaged store may hold the largest streak: it stays there rather than overflow.
+    if (streak < std::numeric_limits<std::int32_t>::max()) streak += 1;
     prefs_.WriteText(kLastDay, FormatDay(p_.clock.Now()));
     prefs_.WriteInt32(kLastDayStreak, streak);
     const std::int32_t level = n_.statsController->GetLevel();

@@ -33,11 +33,9 @@ const std::string* ProtectedPreferences::TextOf(const std::string& name) const {
     if (!known.seen || !store_.HoldsString(known.key, known.scrambled)) {
         const std::string stored = store_.GetString(known.key, kMissing);
         if (stored == kMissing) return nullptr;
-        const std::optional<std::string> text = EncryptorDecryptor::Decrypt(stored);
         known.seen = true;
         known.scrambled.assign(stored);
-        known.readable = text.has_value();
-        if (text) known.text.assign(*text);
+        known.readable = EncryptorDecryptor::DecryptInto(stored, known.text);
     }
     return known.readable ? &known.text : nullptr;
 }

@@ -41,6 +41,14 @@ public:
     int setAside = 0;
 };
 
+// No fuzz check reads the events, and damaged experience logs one for each of up to thousands of levels.
+class DiscardingAnalytics : public AnalyticsClient {
+public:
+    void CheckReadiness(std::function<void(AnalyticsReadiness)> done) override { done(AnalyticsReadiness::Available); }
+    void LogEvent(const std::string&, const std::vector<AnalyticsParameter>&) override {}
+    void WriteLogLine(const std::string&) override {}
+};
+
 class FuzzGame {
 public:
     static constexpr double kPastDailyReward = 4.0;
@@ -74,10 +82,11 @@ public:
     }
     // Each screen shown and refreshed once, without the slides, so an input costs frames, not seconds.
     void ShowQuickly(std::initializer_list<const char*> menus) {
-        for (const char* menu : menus) {
-            scene_->menuController.GoToMenu(menu, false, true);
-            RunFrames(kQuickSwitchFrames);
-        }
+        for (const char* menu : menus) ShowQuickly(menu);
+    }
+    void ShowQuickly(const std::string& menu) {
+        scene_->menuController.GoToMenu(menu, false, true);
+        RunFrames(kQuickSwitchFrames);
     }
     bool Tap(const std::string& path) {
         auto* button = scene_->controls.Root().FindAs<Button>(path);
@@ -88,7 +97,6 @@ public:
     // Called before an input returns: memory that an input takes and keeps has libFuzzer search the whole heap
     // for a leak after it, which costs more than the input.
     void ForgetRecords() {
-        analytics.events.clear();
         services.scores.clear();
         services.progress.clear();
     }
@@ -121,7 +129,7 @@ public:
     ScriptedClock clock{LocalDateTime{2026, 3, 14, 12, 0, 0, 0}};
     ScriptedRandom random{7};
     Scheduler scheduler;
-    RecordingAnalytics analytics;
+    DiscardingAnalytics analytics;
     HeadlessMusicPlayer music{scheduler};
     RecordingSoundEffects sounds;
     RecordingAppServices app;

@@ -7,7 +7,11 @@
 // Input: one stored value a line, "Name kind value", where kind is
 //   r  the value stored as it stands (damaged or foreign text),
 //   s  the value scrambled as the game writes it,
-//   i  a plain integer setting.
+//   i  a plain integer setting;
+// or a line "show menu" (monsters, quests, eq, blacksmith, shaman, settings,
+// info or start): that screen is shown on the stored values, once, in the
+// input's order. Inputs that open no screen only exercise the reads, and run
+// fast; coverage keeps the ones whose values reach a screen's readers.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -28,11 +32,19 @@ const std::vector<std::string> kNames = {
     "CurrentTaskItem", "CurrentTaskItemLevel", "TOS", "GlobalHealType", "GlobalAutoHeal", "GlobalSound",
     "LastTime", "LastDay", "LastDayStreak"};
 
+// Every screen that shows a stored value; the shop shows the catalogue and the backpack the others show too.
+const std::vector<std::string> kScreens = {"monsters", "quests", "eq",   "blacksmith",
+                                           "shaman",   "settings", "info", "start"};
+constexpr std::string_view kShowName = "show";
+constexpr const char* kStartScreen = "start";
+
 struct StoredValue {
     std::string name;
     char kind = 'r';
     std::string value;
     std::string key;
+    // What is written under the key for a scrambled value.
+    std::string scrambled;
 };
 
 bool IsGameName(std::string_view name) {
@@ -51,26 +63,49 @@ std::string DigestOf(const std::string& name) {
     return found != digests.end() ? found->second : EncryptorDecryptor::GetSha256Hash(name);
 }
 
-std::vector<StoredValue> ParseLines(std::string_view input) {
+struct FuzzInput {
     std::vector<StoredValue> values;
+    // Each named screen once, in the order the input first names it.
+    std::vector<const std::string*> screens;
+};
+
+void AddScreen(std::string_view menu, std::vector<const std::string*>& screens) {
+    for (const std::string& screen : kScreens) {
+        if (screen != menu) continue;
+        bool named = false;
+        for (const std::string* shown : screens) named = named || shown == &screen;
+        if (!named) screens.push_back(&screen);
+        return;
+    }
+}
+
+FuzzInput ParseLines(std::string_view input) {
+    FuzzInput parsed;
     while (!input.empty()) {
         const auto lineEnd = input.find('\n');
         const std::string_view line = input.substr(0, lineEnd);
         input = lineEnd == std::string_view::npos ? std::string_view{} : input.substr(lineEnd + 1);
         const auto nameEnd = line.find(' ');
-        if (nameEnd == std::string_view::npos || nameEnd + 2 > line.size()) continue;
+        if (nameEnd == std::string_view::npos) continue;
+        if (line.substr(0, nameEnd) == kShowName) {
+            AddScreen(line.substr(nameEnd + 1), parsed.screens);
+            continue;
+        }
+        if (nameEnd + 2 > line.size()) continue;
         std::string value(nameEnd + 3 <= line.size() ? line.substr(nameEnd + 3) : std::string_view{});
         std::string name(line.substr(0, nameEnd));
         std::string key = DigestOf(name);
-        values.push_back({std::move(name), line[nameEnd + 1], std::move(value), std::move(key)});
+        const char kind = line[nameEnd + 1];
+        std::string scrambled = kind == 's' ? EncryptorDecryptor::Encrypt(value) : std::string{};
+        parsed.values.push_back({std::move(name), kind, std::move(value), std::move(key), std::move(scrambled)});
     }
-    return values;
+    return parsed;
 }
 
 void Store(PreferenceStore& store, const StoredValue& v) {
     const std::string& key = v.key;
     if (v.kind == 's') {
-        store.SetString(key, EncryptorDecryptor::Encrypt(v.value));
+        store.SetString(key, v.scrambled);
     } else if (v.kind == 'i') {
         if (auto number = ParseInt32(v.value)) store.SetInt(key, *number);
     } else {
@@ -109,7 +144,7 @@ void CheckNumbersReadBack(const Readers& readers, const std::vector<StoredValue>
         if (v.kind != 's') continue;
         ProtectedPreferences& prefs = readers.Of(v.name);
         // A name written again later holds the later value.
-        if (prefs.Store().GetString(v.key, "0") != EncryptorDecryptor::Encrypt(v.value)) continue;
+        if (!prefs.Store().HoldsString(v.key, v.scrambled)) continue;
         if (auto number = ParseInt64(v.value)) FuzzCheck(prefs.ReadInt64(v.name, 0) == *number);
     }
 }
@@ -151,7 +186,8 @@ FuzzGame& FirstRunGame() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzGame& game = FirstRunGame();
-    const std::vector<StoredValue> values = ParseLines(std::string_view(reinterpret_cast<const char*>(data), size));
+    const FuzzInput input = ParseLines(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::vector<StoredValue>& values = input.values;
     {
         PreferenceBatch oneCommit(*game.store);
         for (const StoredValue& v : values) Store(*game.store, v);
@@ -165,8 +201,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     StartOnStoredValues(game.scene(), *game.store);
     game.scene().gameManager.RefreshStats();
-    // Every screen that shows a stored value; the shop shows the catalogue and the backpack the others show too.
-    game.ShowQuickly({"monsters", "quests", "eq", "blacksmith", "shaman", "settings", "info", "start"});
+    static const Control* const startScreen = game.scene().menuController.CurrentMenu();
+    for (const std::string* screen : input.screens) game.ShowQuickly(*screen);
+    // The screen shown stays into the next input, which must begin on the screen every input begins on.
+    if (game.scene().menuController.CurrentMenu() != startScreen) game.ShowQuickly(kStartScreen);
     game.scene().Pause();
     game.scene().Resume();
     game.scene().Quit();

@@ -16,11 +16,44 @@ std::string Hex(const unsigned char* bytes, unsigned int length) {
     return out;
 }
 
+// The algorithm is fetched once, and each thread keeps one context: a one-shot digest fetches the algorithm and
+// allocates a context on every call, and the store hashes a key for every read.
+struct FetchedDigest {
+    explicit FetchedDigest(const char* name) : algorithm(EVP_MD_fetch(nullptr, name, nullptr)) {}
+    ~FetchedDigest() { EVP_MD_free(algorithm); }
+    FetchedDigest(const FetchedDigest&) = delete;
+    FetchedDigest& operator=(const FetchedDigest&) = delete;
+    EVP_MD* algorithm;
+};
+
+struct DigestContext {
+    DigestContext() : context(EVP_MD_CTX_new()) {}
+    ~DigestContext() { EVP_MD_CTX_free(context); }
+    DigestContext(const DigestContext&) = delete;
+    DigestContext& operator=(const DigestContext&) = delete;
+    EVP_MD_CTX* context;
+};
+
 std::string Digest(const EVP_MD* algorithm, std::string_view bytes) {
+    thread_local const DigestContext reused;
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, algorithm, nullptr);
+    if (EVP_DigestInit_ex2(reused.context, algorithm, nullptr) != 1 ||
+        EVP_DigestUpdate(reused.context, bytes.data(), bytes.size()) != 1 ||
+        EVP_DigestFinal_ex(reused.context, digest.data(), &length) != 1) {
+        length = 0;
+    }
     return Hex(digest.data(), length);
+}
+
+const EVP_MD* Sha256() {
+    static const FetchedDigest fetched("SHA256");
+    return fetched.algorithm;
+}
+
+const EVP_MD* Md5() {
+    static const FetchedDigest fetched("MD5");
+    return fetched.algorithm;
 }
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -35,9 +68,9 @@ int Sextet(char c) {
 }
 }
 
-std::string Sha256Hex(std::string_view bytes) { return Digest(EVP_sha256(), bytes); }
+std::string Sha256Hex(std::string_view bytes) { return Digest(Sha256(), bytes); }
 
-std::string Md5Hex(std::string_view bytes) { return Digest(EVP_md5(), bytes); }
+std::string Md5Hex(std::string_view bytes) { return Digest(Md5(), bytes); }
 
 void PrepareDigests() {
     Sha256Hex({});

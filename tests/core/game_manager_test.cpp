@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/EncryptorDecryptor.h"
 #include "core/PlayerMessages.h"
 #include "core/ProtectedPreferences.h"
@@ -307,6 +309,13 @@ TEST_F(DailyReward, AtLevelTenTheRewardIsHalfTheRequirement) {
     EXPECT_EQ(Streak(), 31);
     EXPECT_EQ(stats().GetExp(), 5012);
     EXPECT_EQ(stats().GetGold(), 1001000);
+}
+
+TEST_F(DailyReward, TheLargestStoredStreakStaysTheLargestAndStillPays) {
+    StoreDay({2026, 5, 1}, std::numeric_limits<std::int32_t>::max());
+    StartAt({2026, 5, 2, 8, 0, 0, 0});
+    EXPECT_EQ(Streak(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(stats().GetGold(), 101000);
 }
 
 TEST_F(DailyReward, RewardThatCompletesALevelPaysGoldOfTheOldLevel) {
