@@ -205,14 +205,17 @@ void CloudSave::OnGameLoad(bool forced, SavedGameStatus status, const std::optio
 
 void CloudSave::ProcessCloudData(const std::vector<std::uint8_t>& data) { loadedData = BytesToString(data); }
 
-void CloudSave::LoadCloudData(const std::string& data) { Evaluate(true, data); }
+void CloudSave::LoadCloudData(const std::string& data) { LoadCloudText(data, true); }
 
-void CloudSave::LoadCloudDataSilent(const std::string& data) { Evaluate(false, data); }
+void CloudSave::LoadCloudDataSilent(const std::string& data) { LoadCloudText(data, false); }
 
-void CloudSave::Evaluate(bool forced, const std::string& data) {
+void CloudSave::LoadCloudText(const std::string& data, bool forced) {
     // Nothing arrived: the failure was already reported where it happened.
     if (data.empty()) return;
-    const SaveObject record = SaveObjectFromJson(data).value_or(SaveObject{});
+    LoadCloudRecord(SaveObjectFromJson(data).value_or(SaveObject{}), forced);
+}
+
+void CloudSave::LoadCloudRecord(const SaveObject& record, bool forced) {
     std::optional<RecordLists> lists = RestorableLists(record);
     if (!lists) {
         if (forced) Show(Phrase("DATALOAD_FAILED"));

@@ -57,6 +57,9 @@ public:
     void LoadFromCloudSilent(AfterLoadAction afterLoadAction);
     void LoadCloudData(const std::string& data);
     void LoadCloudDataSilent(const std::string& data);
+    // The record the slot's text was read into: offered back when it can be restored and is ahead of the local
+    // state. A text that is no record arrives as an empty one, which cannot be restored.
+    void LoadCloudRecord(const SaveObject& record, bool forced);
     // Runs before a restore replaces the local state; a false answer stops the restore.
     void BeforeRestore(std::function<bool()> hook) { beforeRestore_ = std::move(hook); }
 
@@ -85,7 +88,7 @@ private:
     void OnFileOpenToLoad(bool forced, SavedGameStatus status, const SavedGameHandle& handle);
     void OnGameLoad(bool forced, SavedGameStatus status, const std::optional<std::vector<std::uint8_t>>& data);
     void ProcessCloudData(const std::vector<std::uint8_t>& data);
-    void Evaluate(bool forced, const std::string& data);
+    void LoadCloudText(const std::string& data, bool forced);
     // A record's lists, parsed once for the check and the restore that follows it.
     struct RecordLists {
         Items::ParsedInventory backpack;
