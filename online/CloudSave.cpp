@@ -229,8 +229,15 @@ void CloudSave::LoadCloudRecord(const SaveObject& record, bool forced) {
 }
 
 // The whole record is checked before anything is offered, so a restore can never half-apply.
-std::optional<CloudSave::RecordLists> CloudSave::RestorableLists(const SaveObject& record) const {
+std::optional<CloudSave::RecordLists> CloudSave::RestorableLists(const SaveObject& record) {
     if (record.level < 1 || record.level > ExperienceController::kMaximumLevel) return std::nullopt;
+    if (!lastJudged_ || lastJudged_->backpack != record.backpack || lastJudged_->equipped != record.equipped) {
+        lastJudged_ = JudgedLists{record.backpack, record.equipped, ParseLists(record)};
+    }
+    return lastJudged_->lists;
+}
+
+std::optional<CloudSave::RecordLists> CloudSave::ParseLists(const SaveObject& record) {
     auto backpack = Items::Parse(record.backpack);
     if (!backpack) return std::nullopt;
     auto equipped = Items::Parse(record.equipped);

@@ -95,8 +95,16 @@ private:
         Items::ParsedInventory equipped;
     };
     // Nothing when the record cannot be restored.
-    std::optional<RecordLists> RestorableLists(const SaveObject& record) const;
-    bool IsRestorable(const SaveObject& record) const { return RestorableLists(record).has_value(); }
+    std::optional<RecordLists> RestorableLists(const SaveObject& record);
+    static std::optional<RecordLists> ParseLists(const SaveObject& record);
+    bool IsRestorable(const SaveObject& record) { return RestorableLists(record).has_value(); }
+    // The slot's copy is judged again on every timer save and every load; its lists are parsed only when their
+    // texts change. The parsed items are never handed out: a restore places copies.
+    struct JudgedLists {
+        std::string backpack;
+        std::string equipped;
+        std::optional<RecordLists> lists;
+    };
     bool IsBetterThanLocal(const SaveObject& record) const;
     void OfferRestore(const SaveObject& record, RecordLists lists);
     void Restore(const SaveObject& record, const RecordLists& lists);
@@ -110,4 +118,5 @@ private:
     bool loading_ = false;
     TaskHandle loadRoutine_ = kNoTask;
     std::function<bool()> beforeRestore_;
+    std::optional<JudgedLists> lastJudged_;
 };

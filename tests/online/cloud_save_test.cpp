@@ -328,6 +328,33 @@ TEST_F(CloudSaveTest, ARestoreRunAgainPutsBackTheRecordsItemsNotTheOnesChangedSi
     EXPECT_EQ(items().GetInventory()[0]->level, 12);
 }
 
+// The copy in the slot is judged on every load; what counts is the lists it holds now, not the last ones read.
+TEST_F(CloudSaveTest, ACopyReadAgainIsJudgedAndRestoredByTheListsItHoldsNow) {
+    SaveObject record = Record(10, 0, 0);
+    const std::string goodList = record.backpack;
+    for (std::string SaveObject::*list : {&SaveObject::backpack, &SaveObject::equipped}) {
+        PutInSlot(record);
+        LoadForced();
+        ASSERT_TRUE(Offered());
+        menu().HideDialogPopup();
+        record.*list = "not an inventory";
+        PutInSlot(record);
+        LoadForced();
+        EXPECT_EQ(Shown(), Phrase("DATALOAD_FAILED"));
+        EXPECT_FALSE(Offered());
+        menu().HideInfoPopup();
+        record.*list = goodList;
+    }
+    Item sword = items().GetItem(0);
+    sword.level = 12;
+    record.backpack = EncryptorDecryptor::Encrypt(InventoryToJson({std::make_shared<Item>(sword)}));
+    PutInSlot(record);
+    LoadForced();
+    ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn"));
+    ASSERT_EQ(items().GetInventory().size(), 1u);
+    EXPECT_EQ(items().GetInventory()[0]->level, 12);
+}
+
 TEST_F(CloudSaveTest, RestoredValuesReachTheDiskInOneCommit) {
     PutInSlot(Record(10, 1234, 77));
     LoadForced();
