@@ -5,6 +5,7 @@
 // scrambled first, so inputs reach the restore with inventories of their own.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -59,6 +60,21 @@ bool Evaluate(const SaveObject& record, bool forced) {
     return restored;
 }
 
+// The game keeps the last judged copy's lists parsed. Every input ends with the same copy judged, one without
+// items that is never better than the local player, so that an input leaves the same lists behind as the one before.
+void JudgeACopyNeverBetter(FuzzGame& game) {
+    static const SaveObject neverBetter = [] {
+        SaveObject record;
+        record.level = 1;
+        record.exp = std::numeric_limits<std::int64_t>::min();
+        record.fights = std::numeric_limits<std::int32_t>::min();
+        record.backpack = FuzzGame::NoItemsText();
+        record.equipped = FuzzGame::NoItemsText();
+        return record;
+    }();
+    game.scene().online->cloudSave.LoadCloudRecord(neverBetter, false);
+}
+
 // Each restore backs up the local player first; kept, those backups would fill the slots and be read back whole
 // by every later input. Each input starts from the files of the started game instead, and from its item lists
 // after a restore: lists an input leaves behind have libFuzzer search the heap for a leak.
@@ -75,6 +91,7 @@ void BackToTheStart(FuzzGame& game, const std::map<std::string, std::string>& fi
     }
     game.ForgetRecords();
     ForgetOffer(game);
+    JudgeACopyNeverBetter(game);
 }
 }
 
