@@ -94,10 +94,10 @@ private:
         Items::ParsedInventory backpack;
         Items::ParsedInventory equipped;
     };
-    // Nothing when the record cannot be restored.
-    std::optional<RecordLists> RestorableLists(const SaveObject& record);
+    // Null when the record cannot be restored; the lists stay until the next record is judged.
+    const RecordLists* RestorableLists(const SaveObject& record);
     static std::optional<RecordLists> ParseLists(const SaveObject& record);
-    bool IsRestorable(const SaveObject& record) { return RestorableLists(record).has_value(); }
+    bool IsRestorable(const SaveObject& record) { return RestorableLists(record) != nullptr; }
     // The slot's copy is judged again on every timer save and every load; its lists are parsed only when their
     // texts change. The parsed items are never handed out: a restore places copies.
     struct JudgedLists {
@@ -106,7 +106,7 @@ private:
         std::optional<RecordLists> lists;
     };
     bool IsBetterThanLocal(const SaveObject& record) const;
-    void OfferRestore(const SaveObject& record, RecordLists lists);
+    void OfferRestore(const SaveObject& record, const RecordLists& lists);
     void Restore(const SaveObject& record, const RecordLists& lists);
     void AskForSignIn();
     void Show(const std::string& text);
