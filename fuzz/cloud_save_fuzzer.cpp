@@ -5,12 +5,15 @@
 // scrambled first, so inputs reach the restore with inventories of their own.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "FuzzGame.h"
 #include "core/EncryptorDecryptor.h"
-#include "platform/Json.h"
+#include "online/SaveObject.h"
 
 namespace {
 constexpr const char* kRestoreBtn = "DialogPopup/DialogPopupBtn";
@@ -23,30 +26,11 @@ bool SameRecord(const SaveObject& a, const SaveObject& b) {
            a.taskItem == b.taskItem && a.taskItemLevel == b.taskItemLevel;
 }
 
-// Whether the text could hold a string member that starts with "{": written plainly or escaped.
-bool MayHoldPlainInventory(const std::string& text) {
-    return text.find("\"{") != std::string::npos || text.find("\"\\u007b") != std::string::npos ||
-           text.find("\"\\u007B") != std::string::npos;
-}
-
-std::string WithScrambledInventories(const std::string& text) {
-    // An input that holds none needs no parse here.
-    if (!MayHoldPlainInventory(text)) return text;
-    auto json = ParseJson(text);
-    if (!json || !json->is_object()) return text;
-    bool scrambled = false;
-    for (const char* member : {"backpack", "equipped"}) {
-        auto found = json->find(member);
-        if (found == json->end() || !found->is_string()) continue;
-        const std::string inventory = found->get<std::string>();
-        if (!inventory.empty() && inventory.front() == '{') {
-            *found = EncryptorDecryptor::Encrypt(inventory);
-            scrambled = true;
-        }
+// A plain inventory ("{...}") in a list member is scrambled, as the game stores it.
+void ScrambleInventories(SaveObject& record) {
+    for (std::string* inventory : {&record.backpack, &record.equipped}) {
+        if (!inventory->empty() && inventory->front() == '{') *inventory = EncryptorDecryptor::Encrypt(*inventory);
     }
-    // Otherwise the reader gets the input's own text: its spacing, repeated keys and bad UTF-8 included.
-    if (!scrambled) return text;
-    return json->dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // The restore button holds the last offered record and its item lists until the next offer; memory an input
@@ -63,18 +47,32 @@ void ResetLocalPlayer(StatsController& stats) {
 }
 
 // Whether a restore was offered and taken.
-bool Evaluate(const std::string& text, bool forced) {
+bool Evaluate(const SaveObject& record, bool forced) {
     FuzzGame& game = StartedGame();
     Scene& scene = game.scene();
     ResetLocalPlayer(scene.statsController);
     scene.menuController.HideDialogPopup();
-    if (forced) scene.online->cloudSave.LoadCloudData(text);
-    else scene.online->cloudSave.LoadCloudDataSilent(text);
+    scene.online->cloudSave.LoadCloudRecord(record, forced);
     game.RunFrames(FuzzGame::kQuickSwitchFrames);
     const bool restored = game.Tap(kRestoreBtn);
     if (restored) game.RunFrames(FuzzGame::kQuickSwitchFrames);
     scene.gameManager.RefreshStats();
     return restored;
+}
+
+// The game keeps the last judged copy's lists parsed. Every input ends with the same copy judged, one without
+// items that is never better than the local player, so that an input leaves the same lists behind as the one before.
+void JudgeACopyNeverBetter(FuzzGame& game) {
+    static const SaveObject neverBetter = [] {
+        SaveObject record;
+        record.level = 1;
+        record.exp = std::numeric_limits<std::int64_t>::min();
+        record.fights = std::numeric_limits<std::int32_t>::min();
+        record.backpack = FuzzGame::NoItemsText();
+        record.equipped = FuzzGame::NoItemsText();
+        return record;
+    }();
+    game.scene().online->cloudSave.LoadCloudRecord(neverBetter, false);
 }
 
 // Each restore backs up the local player first; kept, those backups would fill the slots and be read back whole
@@ -93,18 +91,25 @@ void BackToTheStart(FuzzGame& game, const std::map<std::string, std::string>& fi
     }
     game.ForgetRecords();
     ForgetOffer(game);
+    JudgeACopyNeverBetter(game);
 }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::map<std::string, std::string> filesAtStart = StartedGame().files.files;
-    const std::string text = WithScrambledInventories(std::string(reinterpret_cast<const char*>(data), size));
-    if (auto record = SaveObjectFromJson(text)) {
+    // The game reads no record from an empty slot and reads any other text that is none as an empty record.
+    if (size == 0) return 0;
+    std::optional<SaveObject> record =
+        SaveObjectFromJson(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (record) {
+        ScrambleInventories(*record);
         auto again = SaveObjectFromJson(SaveObjectToJson(*record));
         FuzzCheck(again && SameRecord(*record, *again));
     }
-    const bool restoredForced = Evaluate(text, true);
-    const bool restoredSilent = Evaluate(text, false);
+    const SaveObject noRecord;
+    const SaveObject& read = record ? *record : noRecord;
+    const bool restoredForced = Evaluate(read, true);
+    const bool restoredSilent = Evaluate(read, false);
     BackToTheStart(StartedGame(), filesAtStart, restoredForced || restoredSilent);
     return 0;
 }

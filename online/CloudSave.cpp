@@ -205,15 +205,18 @@ void CloudSave::OnGameLoad(bool forced, SavedGameStatus status, const std::optio
 
 void CloudSave::ProcessCloudData(const std::vector<std::uint8_t>& data) { loadedData = BytesToString(data); }
 
-void CloudSave::LoadCloudData(const std::string& data) { Evaluate(true, data); }
+void CloudSave::LoadCloudData(const std::string& data) { LoadCloudText(data, true); }
 
-void CloudSave::LoadCloudDataSilent(const std::string& data) { Evaluate(false, data); }
+void CloudSave::LoadCloudDataSilent(const std::string& data) { LoadCloudText(data, false); }
 
-void CloudSave::Evaluate(bool forced, const std::string& data) {
+void CloudSave::LoadCloudText(const std::string& data, bool forced) {
     // Nothing arrived: the failure was already reported where it happened.
     if (data.empty()) return;
-    const SaveObject record = SaveObjectFromJson(data).value_or(SaveObject{});
-    std::optional<RecordLists> lists = RestorableLists(record);
+    LoadCloudRecord(SaveObjectFromJson(data).value_or(SaveObject{}), forced);
+}
+
+void CloudSave::LoadCloudRecord(const SaveObject& record, bool forced) {
+    const RecordLists* lists = RestorableLists(record);
     if (!lists) {
         if (forced) Show(Phrase("DATALOAD_FAILED"));
         return;
@@ -222,12 +225,19 @@ void CloudSave::Evaluate(bool forced, const std::string& data) {
         if (forced) Show(Phrase("CLOUD_RESTORE_NO_BETTER"));
         return;
     }
-    OfferRestore(record, std::move(*lists));
+    OfferRestore(record, *lists);
 }
 
 // The whole record is checked before anything is offered, so a restore can never half-apply.
-std::optional<CloudSave::RecordLists> CloudSave::RestorableLists(const SaveObject& record) const {
-    if (record.level < 1 || record.level > ExperienceController::kMaximumLevel) return std::nullopt;
+const CloudSave::RecordLists* CloudSave::RestorableLists(const SaveObject& record) {
+    if (record.level < 1 || record.level > ExperienceController::kMaximumLevel) return nullptr;
+    if (!lastJudged_ || lastJudged_->backpack != record.backpack || lastJudged_->equipped != record.equipped) {
+        lastJudged_ = JudgedLists{record.backpack, record.equipped, ParseLists(record)};
+    }
+    return lastJudged_->lists ? &*lastJudged_->lists : nullptr;
+}
+
+std::optional<CloudSave::RecordLists> CloudSave::ParseLists(const SaveObject& record) {
     auto backpack = Items::Parse(record.backpack);
     if (!backpack) return std::nullopt;
     auto equipped = Items::Parse(record.equipped);
@@ -241,7 +251,7 @@ bool CloudSave::IsBetterThanLocal(const SaveObject& record) const {
     return record.exp > n_.stats.GetExp() || record.fights > n_.stats.GetFights();
 }
 
-void CloudSave::OfferRestore(const SaveObject& record, RecordLists lists) {
+void CloudSave::OfferRestore(const SaveObject& record, const RecordLists& lists) {
     // The player compares the two before the local one is replaced.
     const std::string details = FormatPhrase(
         Phrase("CLOUD_COPY_DETAILS"),
@@ -250,7 +260,7 @@ void CloudSave::OfferRestore(const SaveObject& record, RecordLists lists) {
     n_.messages.ShowDialogPopup(
         FormatPhrase(Phrase("CLOUD_SAVE_FOUND"), {static_cast<std::int64_t>(record.level), record.gold}) + "\n\n" +
             details,
-        Phrase("YES"), [this, record, lists = std::move(lists)] { Restore(record, lists); });
+        Phrase("YES"), [this, record, lists] { Restore(record, lists); });
 }
 
 void CloudSave::Restore(const SaveObject& r, const RecordLists& lists) {

@@ -57,6 +57,9 @@ public:
     void LoadFromCloudSilent(AfterLoadAction afterLoadAction);
     void LoadCloudData(const std::string& data);
     void LoadCloudDataSilent(const std::string& data);
+    // The record the slot's text was read into: offered back when it can be restored and is ahead of the local
+    // state. A text that is no record arrives as an empty one, which cannot be restored.
+    void LoadCloudRecord(const SaveObject& record, bool forced);
     // Runs before a restore replaces the local state; a false answer stops the restore.
     void BeforeRestore(std::function<bool()> hook) { beforeRestore_ = std::move(hook); }
 
@@ -85,17 +88,25 @@ private:
     void OnFileOpenToLoad(bool forced, SavedGameStatus status, const SavedGameHandle& handle);
     void OnGameLoad(bool forced, SavedGameStatus status, const std::optional<std::vector<std::uint8_t>>& data);
     void ProcessCloudData(const std::vector<std::uint8_t>& data);
-    void Evaluate(bool forced, const std::string& data);
+    void LoadCloudText(const std::string& data, bool forced);
     // A record's lists, parsed once for the check and the restore that follows it.
     struct RecordLists {
         Items::ParsedInventory backpack;
         Items::ParsedInventory equipped;
     };
-    // Nothing when the record cannot be restored.
-    std::optional<RecordLists> RestorableLists(const SaveObject& record) const;
-    bool IsRestorable(const SaveObject& record) const { return RestorableLists(record).has_value(); }
+    // Null when the record cannot be restored; the lists stay until the next record is judged.
+    const RecordLists* RestorableLists(const SaveObject& record);
+    static std::optional<RecordLists> ParseLists(const SaveObject& record);
+    bool IsRestorable(const SaveObject& record) { return RestorableLists(record) != nullptr; }
+    // The slot's copy is judged again on every timer save and every load; its lists are parsed only when their
+    // texts change. The parsed items are never handed out: a restore places copies.
+    struct JudgedLists {
+        std::string backpack;
+        std::string equipped;
+        std::optional<RecordLists> lists;
+    };
     bool IsBetterThanLocal(const SaveObject& record) const;
-    void OfferRestore(const SaveObject& record, RecordLists lists);
+    void OfferRestore(const SaveObject& record, const RecordLists& lists);
     void Restore(const SaveObject& record, const RecordLists& lists);
     void AskForSignIn();
     void Show(const std::string& text);
@@ -107,4 +118,5 @@ private:
     bool loading_ = false;
     TaskHandle loadRoutine_ = kNoTask;
     std::function<bool()> beforeRestore_;
+    std::optional<JudgedLists> lastJudged_;
 };

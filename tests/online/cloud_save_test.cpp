@@ -328,6 +328,33 @@ TEST_F(CloudSaveTest, ARestoreRunAgainPutsBackTheRecordsItemsNotTheOnesChangedSi
     EXPECT_EQ(items().GetInventory()[0]->level, 12);
 }
 
+// The copy in the slot is judged on every load; what counts is the lists it holds now, not the last ones read.
+TEST_F(CloudSaveTest, ACopyReadAgainIsJudgedAndRestoredByTheListsItHoldsNow) {
+    SaveObject record = Record(10, 0, 0);
+    const std::string goodList = record.backpack;
+    for (std::string SaveObject::*list : {&SaveObject::backpack, &SaveObject::equipped}) {
+        PutInSlot(record);
+        LoadForced();
+        ASSERT_TRUE(Offered());
+        menu().HideDialogPopup();
+        record.*list = "not an inventory";
+        PutInSlot(record);
+        LoadForced();
+        EXPECT_EQ(Shown(), Phrase("DATALOAD_FAILED"));
+        EXPECT_FALSE(Offered());
+        menu().HideInfoPopup();
+        record.*list = goodList;
+    }
+    Item sword = items().GetItem(0);
+    sword.level = 12;
+    record.backpack = EncryptorDecryptor::Encrypt(InventoryToJson({std::make_shared<Item>(sword)}));
+    PutInSlot(record);
+    LoadForced();
+    ASSERT_TRUE(host.Tap("DialogPopup/DialogPopupBtn"));
+    ASSERT_EQ(items().GetInventory().size(), 1u);
+    EXPECT_EQ(items().GetInventory()[0]->level, 12);
+}
+
 TEST_F(CloudSaveTest, RestoredValuesReachTheDiskInOneCommit) {
     PutInSlot(Record(10, 1234, 77));
     LoadForced();
@@ -420,4 +447,44 @@ TEST_F(CloudSaveTest, SaveRecordRoundTripsExtremeValues) {
     EXPECT_EQ(back->taskMonster, record.taskMonster);
     EXPECT_FALSE(SaveObjectFromJson(R"({"level":2147483648})"));
 }
+
+// How a record text is read member by member: the level it gives, or nothing when the text is no record.
+struct ReadCase {
+    const char* name;
+    const char* text;
+    std::optional<std::int32_t> level;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordText : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(RecordText, GivesTheLevelOfTheLastValueOrNothing) {
+    const auto record = SaveObjectFromJson(GetParam().text);
+    ASSERT_EQ(record.has_value(), GetParam().level.has_value());
+    if (record) {
+        EXPECT_EQ(record->level, *GetParam().level);
+    }
+}
+
+std::vector<ReadCase> RecordTexts() {
+    return {
+        {"RepeatedMemberCountsByItsLastValue", R"({"level":3,"level":5})", 5},
+        {"RepeatedMemberWithAWrongLastValue", R"({"level":3,"level":"5"})", std::nullopt},
+        {"WrongValueReplacedByAGoodOne", R"({"level":"3","level":5})", 5},
+        {"KnownNamesInsideAnUnknownMember", R"({"x":{"level":"a","hp":[{"level":1}]},"level":7})", 7},
+        {"MemberHoldingAnObject", R"({"level":{"level":7}})", std::nullopt},
+        {"MemberHoldingAnArray", R"({"level":[7]})", std::nullopt},
+        {"MemberHoldingAFraction", R"({"level":7.0})", std::nullopt},
+        {"NumberPastTheInt64Range", R"({"level":1,"exp":9223372036854775808})", std::nullopt},
+        {"LowestLevelValue", R"({"level":-2147483648})", std::numeric_limits<std::int32_t>::min()},
+        {"EmptyObject", "{}", 0},
+        {"ObjectInsideAnArray", R"([{"level":7}])", std::nullopt},
+        {"TextAfterTheObject", R"({"level":7} 8)", std::nullopt},
+        {"NotAnObject", "7", std::nullopt},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RecordText, ::testing::ValuesIn(RecordTexts()),
+                         [](const auto& info) { return std::string(info.param.name); });
 }
