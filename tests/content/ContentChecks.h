@@ -414,7 +414,9 @@ inline Problems MonsterWindowProblems(const MonstersList& monsters) {
     for (std::int32_t level = 1; level <= ExperienceController::kMaximumLevel; ++level) {
         const auto [lowest, highest] = Window(level);
         const auto inside = std::count_if(monsters.begin(), monsters.end(),
-                                          [&](const Monster& m) { return m.level >= lowest && m.level <= highest; });
+                                          [low = lowest, high = highest](const Monster& m) {
+                                              return m.level >= low && m.level <= high;
+                                          });
         if (static_cast<std::size_t>(inside) < kMonstersPerWindow) {
             problems.push_back("monsters.json: level " + std::to_string(level) + " has " + std::to_string(inside) +
                                " monsters in " + std::to_string(lowest) + ".." + std::to_string(highest));

@@ -538,8 +538,8 @@ std::int32_t BalanceSimulator::ChooseMonster() {
     const std::string taskMonster = stats().GetCurrentTaskMonster();
     const bool wantKills = stats().GetCurrentTaskKills() < stats().GetCurrentTaskMonstersCount();
     const double penalty = ExperiencePenalty();
-    return PickMonster([&](const Monster& m) -> std::optional<Judged> {
-        if (m.level < lowest || m.level > highest) return std::nullopt;
+    return PickMonster([&, low = lowest, high = highest](const Monster& m) -> std::optional<Judged> {
+        if (m.level < low || m.level > high) return std::nullopt;
         const double chance = WinChance(m, health);
         // A lost fight takes a share of the level's experience, often more than many wins give.
         double score = chance * m.exp - (1 - chance) * penalty;
