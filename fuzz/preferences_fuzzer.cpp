@@ -129,12 +129,12 @@ struct Readers {
     ProtectedPreferences& Of(const std::string& name) const { return IsGameName(name) ? gameNames : otherNames; }
 };
 
-// Every stored name read every way, each once: nothing is written between the reads.
+// Every name the input stored, read every way, each once: nothing is written between the reads.
+// A name the input did not store reads as missing, as for every other input; the start's steps read those.
 void ReadAll(const Readers& readers, const std::vector<StoredValue>& values) {
-    for (const std::string& name : kNames) ReadEveryWay(readers.gameNames, name);
     std::unordered_set<std::string_view> read;
     for (const StoredValue& v : values) {
-        if (!IsGameName(v.name) && read.insert(v.name).second) ReadEveryWay(readers.otherNames, v.name);
+        if (read.insert(v.name).second) ReadEveryWay(readers.Of(v.name), v.name);
     }
 }
 
