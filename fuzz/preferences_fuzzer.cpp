@@ -12,6 +12,7 @@
 // info or start): that screen is shown on the stored values, once, in the
 // input's order. Inputs that open no screen only exercise the reads, and run
 // fast; coverage keeps the ones whose values reach a screen's readers.
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -70,13 +71,9 @@ struct FuzzInput {
 };
 
 void AddScreen(std::string_view menu, std::vector<const std::string*>& screens) {
-    for (const std::string& screen : kScreens) {
-        if (screen != menu) continue;
-        bool named = false;
-        for (const std::string* shown : screens) named = named || shown == &screen;
-        if (!named) screens.push_back(&screen);
-        return;
-    }
+    const auto screen = std::find(kScreens.begin(), kScreens.end(), menu);
+    if (screen == kScreens.end() || std::find(screens.begin(), screens.end(), &*screen) != screens.end()) return;
+    screens.push_back(&*screen);
 }
 
 FuzzInput ParseLines(std::string_view input) {
