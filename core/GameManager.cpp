@@ -101,7 +101,7 @@ void GameManager::WarnWhenSavesFail() {
 }
 
 void GameManager::RecoverEnergy() {
-    if (currentEnergy < maxEnergy) n_.statsController->AddEnergy(1);
+    if (currentEnergy < maxEnergy) n_.statsController->RefillEnergy(1);
     RefreshStats();
 }
 

@@ -50,6 +50,10 @@ void ProtectedPreferences::WriteText(const std::string& name, const std::string&
     store_.SetString(KnownOf(name).key, EncryptorDecryptor::Encrypt(text));
 }
 
+void ProtectedPreferences::WriteTextAtSync(const std::string& name, const std::string& text) {
+    store_.SetStringAtSync(KnownOf(name).key, EncryptorDecryptor::Encrypt(text));
+}
+
 std::int32_t ProtectedPreferences::ReadInt32(const std::string& name, std::int32_t defaultValue) const {
     const std::string* text = TextOf(name);
     if (text == nullptr) return defaultValue;

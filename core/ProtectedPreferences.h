@@ -18,6 +18,8 @@ public:
 
     std::optional<std::string> ReadText(const std::string& name) const;
     void WriteText(const std::string& name, const std::string& text);
+    // Kept for the store's next commit (PreferenceStore::SetStringAtSync).
+    void WriteTextAtSync(const std::string& name, const std::string& text);
 
     std::int32_t ReadInt32(const std::string& name, std::int32_t defaultValue) const;
     std::int64_t ReadInt64(const std::string& name, std::int64_t defaultValue) const;

@@ -128,6 +128,10 @@ void StatsController::AddEnergy(std::int32_t value) {
     prefs_.WriteInt32(Keys::kEnergy, std::min(SaturatingAdd32(GetEnergy(), value), maxEnergy));
 }
 
+void StatsController::RefillEnergy(std::int32_t value) {
+    prefs_.WriteTextAtSync(Keys::kEnergy, std::to_string(std::min(SaturatingAdd32(GetEnergy(), value), maxEnergy)));
+}
+
 std::int64_t StatsController::GetGold() const { return prefs_.ReadInt64(Keys::kGold, Defaults::kGold); }
 void StatsController::SetGold(std::int64_t value) { prefs_.WriteInt64(Keys::kGold, value); }
 

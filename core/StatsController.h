@@ -53,6 +53,8 @@ public:
     std::int32_t GetEnergy() const;
     void SetEnergy(std::int32_t value);
     void AddEnergy(std::int32_t value);
+    // The energy clock's gain: kept for the store's next commit instead of a commit four times a second.
+    void RefillEnergy(std::int32_t value);
     std::int64_t GetGold() const;
     void SetGold(std::int64_t value);
     void AddGold(std::int64_t value);

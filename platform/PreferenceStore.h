@@ -2,7 +2,10 @@
 // Persistent key-value store. Called by the game on the main thread only.
 // Contract: a setter returns only after the value survives a killed process;
 // it survives a power loss once Sync has run (a store may also sync on its
-// own). A missing key reads as the default the caller gives; DeleteAll also
+// own). SetStringAtSync is for a value set several times a second (the energy
+// clock's refill): it survives a killed process like the others, without a
+// commit of its own; the next commit or Sync takes it in. A missing key reads
+// as the default the caller gives; DeleteAll also
 // removes keys kept by platform services (such as the chosen language).
 // Inside a PreferenceBatch the setters share one commit instead, made when
 // the outermost batch ends; an abandoned batch commits none of its writes.
@@ -26,6 +29,8 @@ public:
     }
     virtual std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const = 0;
     virtual void SetInt(const std::string& key, std::int32_t value) = 0;
+    // Reads give it at once; a later setter of the key replaces it.
+    virtual void SetStringAtSync(const std::string& key, const std::string& value) { SetString(key, value); }
     virtual void DeleteAll() = 0;
     // Makes every commit so far survive a power loss.
     virtual void Sync() {}

@@ -68,7 +68,8 @@ SaveProblem SaveProblemOfErrno(int error) {
 }
 
 int OpenPrivateFile(const std::string& path, int extraFlags) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | extraFlags,
+    const int access = (extraFlags & O_ACCMODE) == O_RDWR ? O_RDWR : O_WRONLY;
+    const int fd = ::open(path.c_str(), access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (extraFlags & ~O_ACCMODE),
                           kPrivateFile);
     if (fd < 0) return -1;
     struct stat info {};

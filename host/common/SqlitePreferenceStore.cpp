@@ -2,6 +2,7 @@
 
 #include "host/common/AtomicDataFiles.h"
 #include "host/common/DamagedFiles.h"
+#include "host/common/PendingValuesFile.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -22,6 +24,9 @@ constexpr const char* kSchema =
     "WITHOUT ROWID;";
 // How long a write waits for another connection (a second game on the same folder) to finish.
 constexpr int kBusyTimeoutMs = 2000;
+
+// Beside the store: the values set for the next sync (PendingValuesFile).
+constexpr const char* kPendingSuffix = "-pending";
 
 // An extended result code carries its primary code in the low byte.
 constexpr int kPrimaryCodeMask = 0xFF;
@@ -101,7 +106,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     std::optional<std::string> damagedCopy;
     if (opened.db == nullptr && IsDamage(opened.code)) {
         // Its write-ahead log goes with it: it may hold the last commits.
-        damagedCopy = SetAside(path, {"-wal"}, {"-shm"});
+        // The values that waited for its next sync belong to it alone.
+        damagedCopy = SetAside(path, {"-wal"}, {"-shm", kPendingSuffix});
         if (damagedCopy) opened = OpenDatabase(path);
     }
     if (opened.db == nullptr) {
@@ -115,7 +121,24 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
         error = std::string("cannot prepare the preference store: ") + sqlite3_errmsg(opened.db);
         return nullptr;
     }
+    store->TakeInPendingValues();
     return store;
+}
+
+void SqlitePreferenceStore::TakeInPendingValues() {
+    if (path_ == ":memory:") return;
+    sqlite3_stmt* version = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA user_version;", -1, &version, nullptr) == SQLITE_OK &&
+        sqlite3_step(version) == SQLITE_ROW) {
+        serial_ = sqlite3_column_int(version, 0);
+    }
+    sqlite3_finalize(version);
+    pending_ = PendingValuesFile::Open(path_ + kPendingSuffix);
+    if (pending_ == nullptr) return;
+    // What a killed process left waiting is committed now; a failure keeps it waiting, and in the file.
+    waiting_ = pending_->Read(serial_);
+    if (!waiting_.empty()) TakeInNow();
+    if (waiting_.empty()) pending_->Clear();
 }
 
 bool SqlitePreferenceStore::Prepare() {
@@ -172,7 +195,31 @@ void SqlitePreferenceStore::Committed(bool ok) {
     problem_ = SaveProblem::None;
 }
 
+std::int32_t SqlitePreferenceStore::NextSerial() const {
+    return serial_ == std::numeric_limits<std::int32_t>::max() ? 0 : serial_ + 1;
+}
+
+void SqlitePreferenceStore::TakeInWaitingValues() {
+    folding_ = std::exchange(waiting_, {});
+    for (const auto& [key, value] : folding_) SetString(key, value);
+    // The next serial makes the side file's copy of them out of date in the same commit.
+    const std::string nextSerial = "PRAGMA user_version = " + std::to_string(NextSerial()) + ";";
+    if (sqlite3_exec(db_, nextSerial.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const SaveProblem problem = ProblemOf(sqlite3_extended_errcode(db_));
+        failure_ = problem == SaveProblem::None ? SaveProblem::WriteFailed : problem;
+        batchFailed_ = true;
+    }
+}
+
+void SqlitePreferenceStore::TakeInNow() { const PreferenceBatch takeIn(*this); }
+
+void SqlitePreferenceStore::ForgetWaiting(const std::string& key) {
+    // Only when no transaction could take them in: the file must not bring back a value replaced since.
+    if (waiting_.erase(key) > 0) pending_->Write(serial_, waiting_);
+}
+
 void SqlitePreferenceStore::Sync() {
+    if (!waiting_.empty()) TakeInNow();
     if (!unsynced_ || path_ == ":memory:") return;
     // In WAL mode with normal sync a commit is in the log file, not yet on the disk; syncing
     // the log makes every commit in it survive a power loss.
@@ -204,6 +251,8 @@ void SqlitePreferenceStore::BeginBatch() {
     batchFailed_ = false;
     batchWrote_ = false;
     abandoned_ = false;
+    // First in the transaction, so that the batch's own writes of the same keys come after them.
+    if (inTransaction_ && !waiting_.empty()) TakeInWaitingValues();
 }
 
 void SqlitePreferenceStore::EndBatch() {
@@ -212,6 +261,8 @@ void SqlitePreferenceStore::EndBatch() {
     const bool abandoned = std::exchange(abandoned_, false);
     lastWriteOk_ = !abandoned && !batchFailed_ && Step(commit_);
     if (lastWriteOk_) {
+        if (!folding_.empty()) serial_ = NextSerial();
+        folding_.clear();
         if (batchWrote_) Committed(true);
         return;
     }
@@ -219,6 +270,8 @@ void SqlitePreferenceStore::EndBatch() {
     if (sqlite3_get_autocommit(db_) == 0) Step(rollback_);
     rows_.clear();
     holdsOnlyKnownRows_ = false;
+    // Still in the side file for this serial, so still waiting.
+    waiting_ = std::exchange(folding_, {});
     // An abandoned batch is the caller's choice, not a failing disk.
     if (abandoned) return;
     failure_ = failure;
@@ -263,16 +316,24 @@ void SqlitePreferenceStore::Remember(const std::string& key, Row row) {
 }
 
 std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    if (auto found = waiting_.find(key); found != waiting_.end()) return found->second;
     const Row& row = Lookup(key);
     return row.text ? *row.text : defaultValue;
 }
 
 bool SqlitePreferenceStore::HoldsString(const std::string& key, const std::string& value) const {
+    if (auto found = waiting_.find(key); found != waiting_.end()) return found->second == value;
     const Row& row = Lookup(key);
     return row.text && *row.text == value;
 }
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
+    if (!waiting_.empty() && batchDepth_ == 0) {
+        const PreferenceBatch withWaiting(*this);
+        SetString(key, value);
+        return;
+    }
+    if (!waiting_.empty()) ForgetWaiting(key);
     Row row{value, std::nullopt};
     if (AlreadyHeld(key, row)) return;
     sqlite3_bind_text(upsertText_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -282,12 +343,19 @@ void SqlitePreferenceStore::SetString(const std::string& key, const std::string&
 }
 
 std::int32_t SqlitePreferenceStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
+    if (waiting_.count(key) > 0) return defaultValue;
     const Row& row = Lookup(key);
     if (!row.integer || *row.integer < INT32_MIN || *row.integer > INT32_MAX) return defaultValue;
     return static_cast<std::int32_t>(*row.integer);
 }
 
 void SqlitePreferenceStore::SetInt(const std::string& key, std::int32_t value) {
+    if (!waiting_.empty() && batchDepth_ == 0) {
+        const PreferenceBatch withWaiting(*this);
+        SetInt(key, value);
+        return;
+    }
+    if (!waiting_.empty()) ForgetWaiting(key);
     Row row{std::nullopt, value};
     if (AlreadyHeld(key, row)) return;
     sqlite3_bind_text(upsertInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -296,8 +364,26 @@ void SqlitePreferenceStore::SetInt(const std::string& key, std::int32_t value) {
     Remember(key, std::move(row));
 }
 
+void SqlitePreferenceStore::SetStringAtSync(const std::string& key, const std::string& value) {
+    if (pending_ == nullptr || batchDepth_ > 0) {
+        SetString(key, value);
+        return;
+    }
+    waiting_[key] = value;
+    // The file did not take it: committed at once, as any other value.
+    if (!pending_->Write(serial_, waiting_)) TakeInNow();
+}
+
 void SqlitePreferenceStore::DeleteAll() {
+    if (!waiting_.empty() && batchDepth_ == 0) {
+        const PreferenceBatch withWaiting(*this);
+        DeleteAll();
+        return;
+    }
     Run(deleteAll_);
     rows_.clear();
     holdsOnlyKnownRows_ = lastWriteOk_;
+    if (waiting_.empty()) return;
+    waiting_.clear();
+    pending_->Write(serial_, waiting_);
 }

@@ -10,12 +10,19 @@
 // write of the value the file already holds is durable already and is skipped.
 // A batch is one transaction: if any of its writes or its commit fails, all of
 // it is rolled back and the copy is dropped, so reads go back to the file.
+// Values set for the next sync wait beside that copy and are read first; a
+// side file keeps them for a killed process (PendingValuesFile). The next
+// commit of any kind, or the sync, takes them in first and moves the store to
+// its next serial (SQLite's user_version); a start takes in what a killed
+// process left. A failed commit keeps them waiting. Without the side file
+// (in memory, held by another process, a full disk) they commit at once.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "host/common/PendingValuesFile.h"
 #include "platform/PreferenceStore.h"
 #include "platform/TextHash.h"
 
@@ -33,6 +40,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) const override;
     void SetInt(const std::string& key, std::int32_t value) override;
+    void SetStringAtSync(const std::string& key, const std::string& value) override;
     void DeleteAll() override;
     void Sync() override;
     SaveProblem Problem() const override { return problem_; }
@@ -43,6 +51,9 @@ public:
     bool LastWriteSucceeded() const { return lastWriteOk_; }
     // Durable commits made so far: each costs a sync of the disk.
     std::int64_t CommitCount() const { return commits_; }
+    // What a kill does to the values waiting for the next sync: they stay only in the side file, for the next
+    // start, and closing the store no longer commits them.
+    void DropWaitingValues() { waiting_.clear(); }
 
 protected:
     void BeginBatch() override;
@@ -65,6 +76,12 @@ private:
     // The value is what the file holds already: nothing to write.
     bool AlreadyHeld(const std::string& key, const Row& row);
     bool Step(sqlite3_stmt* statement);
+    void TakeInPendingValues();
+    // Into the transaction just begun, with the next serial.
+    void TakeInWaitingValues();
+    void TakeInNow();
+    void ForgetWaiting(const std::string& key);
+    std::int32_t NextSerial() const;
 
     sqlite3* db_ = nullptr;
     std::string path_;
@@ -94,4 +111,10 @@ private:
     mutable std::unordered_map<std::string, Row, TextHash> rows_;
     // Since the last DeleteAll every row of the file is in rows_, so a key missing there needs no query.
     bool holdsOnlyKnownRows_ = false;
+    // Set to be stored with the next sync, and in the side file for serial_.
+    std::unordered_map<std::string, std::string> waiting_;
+    // Taken into the open transaction; waiting again if it fails.
+    std::unordered_map<std::string, std::string> folding_;
+    std::unique_ptr<PendingValuesFile> pending_;
+    std::int32_t serial_ = 0;
 };

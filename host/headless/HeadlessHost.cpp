@@ -77,6 +77,7 @@ void HeadlessHost::Restart(double secondsAway) {
 }
 
 void HeadlessHost::KillAndRestart() {
+    if (store) store->DropWaitingValues();
     scene_.reset();
     store.reset();
     scheduler = Scheduler{};

@@ -125,6 +125,20 @@ TEST_F(GameStart, EnergyClockClimbsToTheMaximumAndStays) {
     EXPECT_EQ(stats().GetEnergy(), 500);
 }
 
+TEST_F(GameStart, TheClockCommitsNothingOfItsOwnAndAKillLosesNoneOfIt) {
+    AcceptTerms();
+    stats().SetEnergy(100);
+    Start();
+    // Past the sync at two seconds and the daily reward check at three; the next sync is at four.
+    host.Advance(3.1);
+    const std::int64_t commits = host.store->CommitCount();
+    host.Advance(0.8);
+    EXPECT_EQ(host.store->CommitCount(), commits);
+    const std::int32_t energy = stats().GetEnergy();
+    host.KillAndRestart();
+    EXPECT_EQ(stats().GetEnergy(), energy);
+}
+
 TEST_F(GameStart, EnergyClockGainsFourPerSecond) {
     AcceptTerms();
     stats().SetEnergy(0);

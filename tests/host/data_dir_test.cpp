@@ -110,6 +110,7 @@ TEST_F(DataDir, EverythingTheGameCreatesIsPrivate) {
         ASSERT_TRUE(store) << error;
         store->SetInt("key", 1);
         EXPECT_EQ(ModeOf(dir / "prefs.sqlite3-wal"), 0600u);
+        EXPECT_EQ(ModeOf(dir / "prefs.sqlite3-pending"), 0600u);
         JsonlAnalytics analytics((dir / "analytics.jsonl").string());
         analytics.LogEvent("fight", {});
     }

@@ -2,6 +2,7 @@
 // must always be what the file holds.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "host/common/SqlitePreferenceStore.h"
@@ -18,7 +19,7 @@ protected:
     }
     void TearDown() override {
         store_.reset();
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path_ + suffix);
+        for (const char* suffix : {"", "-wal", "-shm", "-pending"}) std::filesystem::remove(path_ + suffix);
     }
     void Reopen() {
         store_.reset();
@@ -112,5 +113,104 @@ TEST_F(SqlitePreferenceStoreTest, WritingWhatTheFileHoldsCommitsNothing) {
     EXPECT_EQ(store_->CommitCount(), before + 1);
     Reopen();
     EXPECT_EQ(store_->GetString("sound", "none"), "1");
+}
+
+// A kill: the process ends with nothing more written, and the next start opens what it left.
+class WaitingValueTest : public SqlitePreferenceStoreTest {
+protected:
+    void KillAndReopen() {
+        store_->DropWaitingValues();
+        Reopen();
+    }
+    std::string Energy() const { return store_->GetString("energy", "none"); }
+};
+
+TEST_F(WaitingValueTest, SurvivesAKillWithoutACommitAndCommitsOnceWithTheSync) {
+    store_->SetString("energy", "10");
+    store_->Sync();
+    const std::int64_t commits = store_->CommitCount();
+    store_->SetStringAtSync("energy", "11");
+    store_->SetStringAtSync("energy", "12");
+    EXPECT_EQ(Energy(), "12");
+    EXPECT_EQ(store_->CommitCount(), commits);
+    KillAndReopen();
+    EXPECT_EQ(Energy(), "12");
+
+    store_->SetStringAtSync("energy", "13");
+    const std::int64_t syncs = store_->SyncCount();
+    store_->Sync();
+    EXPECT_EQ(store_->SyncCount(), syncs + 1) << "its commit goes to the disk like any other";
+    KillAndReopen();
+    EXPECT_EQ(Energy(), "13");
+}
+
+// Every later write of any kind takes the waiting values in, so the side file can never bring back an older one,
+// not even when the write puts back the value the file held before.
+TEST_F(WaitingValueTest, ALaterWriteIsNeverUndoneByWhatWaited) {
+    store_->SetString("energy", "10");
+    store_->SetStringAtSync("energy", "14");
+    store_->SetString("energy", "10");
+    EXPECT_EQ(Energy(), "10");
+    KillAndReopen();
+    EXPECT_EQ(Energy(), "10");
+
+    store_->SetStringAtSync("energy", "15");
+    store_->SetInt("gold", 5);
+    KillAndReopen();
+    EXPECT_EQ(Energy(), "15");
+    EXPECT_EQ(store_->GetInt("gold", 0), 5);
+
+    store_->SetStringAtSync("name", "Aldo");
+    store_->DeleteAll();
+    KillAndReopen();
+    EXPECT_EQ(store_->GetString("name", "none"), "none");
+    EXPECT_EQ(Energy(), "none");
+}
+
+TEST_F(WaitingValueTest, AnAbandonedBatchLeavesItWaiting) {
+    store_->SetString("energy", "10");
+    store_->SetStringAtSync("energy", "20");
+    {
+        PreferenceBatch batch(*store_);
+        store_->SetString("energy", "16");
+        batch.Abandon();
+    }
+    EXPECT_EQ(Energy(), "20");
+    KillAndReopen();
+    EXPECT_EQ(Energy(), "20");
+}
+
+TEST_F(WaitingValueTest, AWriteCutShortInTheSideFileLeavesTheOneBefore) {
+    store_->SetString("energy", "10");
+    store_->SetStringAtSync("energy", "21");
+    store_->SetStringAtSync("energy", "22");
+    store_->DropWaitingValues();
+    store_.reset();
+    // The last write went to the first of the two slots; damage its values.
+    std::FILE* file = std::fopen((path_ + "-pending").c_str(), "r+b");
+    ASSERT_NE(file, nullptr);
+    std::fseek(file, 30, SEEK_SET);
+    std::fputs("torn", file);
+    std::fclose(file);
+    Reopen();
+    EXPECT_EQ(Energy(), "21");
+
+    std::filesystem::resize_file(path_ + "-pending", 10);
+    Reopen();
+    EXPECT_EQ(Energy(), "21");
+    store_->SetStringAtSync("energy", "23");
+    KillAndReopen();
+    EXPECT_EQ(Energy(), "23");
+}
+
+TEST_F(WaitingValueTest, ASecondStoreOnTheSameFileCommitsAtOnce) {
+    std::string error;
+    auto second = SqlitePreferenceStore::Open(path_, error);
+    ASSERT_TRUE(second) << error;
+    const std::int64_t commits = second->CommitCount();
+    second->SetStringAtSync("energy", "30");
+    EXPECT_EQ(second->CommitCount(), commits + 1);
+    second.reset();
+    EXPECT_EQ(Energy(), "30");
 }
 }
