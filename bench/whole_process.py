@@ -4,7 +4,8 @@
   start-up     first frame of the game beside a minimal Qt Quick window, paired runs, pinned to one core
   idle         CPU on three screens while energy refills, side by side with a bare window that has the
                same full-window background and ticks one label four times a second, without and with the
-               game's music playing; and truly idle (energy full, sound off)
+               game's music playing, in rounds (each ratio the median of the rounds' ratios); and truly idle
+               (energy full, sound off)
   autoplay     CPU of the scripted player (auto-fights, shop, equipment, blacksmith, ruins), its frames in
                each second (average and busiest second; again with OpenGL forced in a visible window) and its
                disk syncs per second (with strace); and the disk syncs of the auto-fight alone (headless, at
@@ -13,8 +14,8 @@
                tap's time to the first frame that moves
   music        whether the game's music really played (fails when a sound server is running and it did not)
 
-Usage: whole_process.py BUILD_DIR [--runs N] [--idle-seconds S] [--autoplay-minutes M] [--offscreen] [--display N]
-                        [--only PART ...]
+Usage: whole_process.py BUILD_DIR [--runs N] [--idle-seconds S] [--idle-rounds R] [--autoplay-minutes M]
+                        [--offscreen] [--display N] [--only PART ...]
 In a visible window under a virtual X display (Xvfb) with the default backend where Xvfb is installed;
 offscreen with the software backend otherwise, or with --offscreen. --autoplay-minutes also samples the
 memory of a long autoplay and prints its growth.
@@ -43,6 +44,8 @@ FRAME_RATE_GOAL = 60
 FRAME_LOG_CATEGORY = "qt.scenegraph.time.renderloop"
 FRAME_LINE = "frame rendered"  # "Frame rendered with ..." (software, basic), "... frame rendered in" (threaded)
 SETTLE_SECONDS = 5
+MUSIC_CHECKS = 6
+MUSIC_CHECK_PAUSE_SECONDS = 0.5
 AUTOPLAY_SECONDS = 60
 MEMORY_SAMPLE_SECONDS = 30
 MEMORY_WARM_UP_SECONDS = 60
@@ -214,10 +217,13 @@ def music_check(pid, log_path, audio_expected):
         said = " ".join(line.strip() for line in log if "music" in line)
     if not audio_expected:
         return f"no sound server on this machine, music off as expected ({said or 'the game said nothing'})"
-    streams = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True).stdout
-    for stream in streams.split("\n\n"):
-        if f'application.process.id = "{pid}"' in stream and "Corked: no" in stream:
-            return "playing (an uncorked stream of the game on the sound server)"
+    # Looked at a few times: between two tracks the game has no stream for a moment.
+    for _ in range(MUSIC_CHECKS):
+        streams = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True).stdout
+        for stream in streams.split("\n\n"):
+            if f'application.process.id = "{pid}"' in stream and "Corked: no" in stream:
+                return "playing (an uncorked stream of the game on the sound server)"
+        time.sleep(MUSIC_CHECK_PAUSE_SECONDS)
     sys.exit(f"FAIL: a sound server is running but the game's music was not playing ({said or 'no stream'})")
 
 
@@ -226,15 +232,40 @@ def audio_server_running():
         ["pactl", "info"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
 
 
-def idle(build, display, seconds, cpus):
+def idle(build, display, seconds, rounds, cpus):
     """Three screens while energy refills, with sound off beside the idle floor and with sound on beside the floor
-    playing the game's music (where a sound server runs); all at once, so all see the same load."""
+    playing the game's music (where a sound server runs); all at once, so all see the same load. One process of
+    each moves by 10-20 % from one run to the next, the floor as much as the game, so the set runs several rounds
+    and each ratio is the median of the rounds' own ratios."""
     audio_expected = audio_server_running()
     floors = {"floor": [BACKGROUND]}
     if audio_expected:
         floors["floor with music"] = [BACKGROUND, MUSIC]
     games = {f"{screen}, sound {sound}": (screen, options) for sound, options in (("off", ["--sound-off"]), ("on", []))
              for screen in IDLE_SCREENS}
+    runs = [idle_round(build, display, seconds, cpus, floors, games, audio_expected) for _ in range(rounds)]
+
+    def summary(values, unit=""):
+        ordered = sorted(values)
+        return f"{statistics.median(ordered):.{4 if unit else 2}f}{unit} ({ordered[0]:.{4 if unit else 2}f}-" \
+               f"{ordered[-1]:.{4 if unit else 2}f})"
+
+    print(f"idle while energy refills, {rounds} rounds of {seconds:.0f} s, each side by side "
+          f"(median of the rounds, their range in brackets):")
+    for name in floors:
+        print(f"  {name:<28} {summary([used[name] for used, _ in runs], ' core')}")
+    for name in games:
+        # With sound on, the fair floor is the one playing the same music.
+        floor = "floor with music" if name.endswith("on") and audio_expected else "floor"
+        line = (f"  game on {name:<20} {summary([used[name] for used, _ in runs], ' core')}, ratio "
+                f"{summary([used[name] / used['floor'] for used, _ in runs])} to the floor")
+        if floor != "floor":
+            line += f", {summary([used[name] / used[floor] for used, _ in runs])} to the floor with music"
+        print(line + f" (goal <= {IDLE_GOAL_RATIO})")
+    print(f"music: {runs[-1][1]}")
+
+
+def idle_round(build, display, seconds, cpus, floors, games, audio_expected):
     with contextlib.ExitStack() as stack:
         processes, logs = {}, {}
         for name, files in floors.items():
@@ -254,16 +285,7 @@ def idle(build, display, seconds, cpus):
         music = music_check(processes["start, sound on"].pid, logs["start, sound on"], audio_expected)
         for process in processes.values():
             stop(process)
-    print(f"idle while energy refills over {seconds:.0f} s, side by side:")
-    for name in floors:
-        print(f"  {name:<28} {used[name]:.4f} core")
-    for name in games:
-        # With sound on, the fair floor is the one playing the same music.
-        floor = "floor with music" if name.endswith("on") and audio_expected else "floor"
-        print(f"  game on {name:<20} {used[name]:.4f} core, ratio {used[name] / used['floor']:.2f} to the floor"
-              + (f", {used[name] / used[floor]:.2f} to the floor with music" if floor != "floor" else "")
-              + f" (goal <= {IDLE_GOAL_RATIO})")
-    print(f"music: {music}")
+    return used, music
 
 
 def truly_idle(build, display, seconds, cpus):
@@ -415,6 +437,7 @@ def main():
     parser.add_argument("build")
     parser.add_argument("--runs", type=int, default=30)
     parser.add_argument("--idle-seconds", type=float, default=60)
+    parser.add_argument("--idle-rounds", type=int, default=3)
     parser.add_argument("--startup-cpus", default="0", help="CPUs for the start-up runs (taskset list; '' for all)")
     parser.add_argument("--cpus", default="", help="CPUs for the other measurements (taskset list)")
     parser.add_argument("--autoplay-minutes", type=float, default=0)
@@ -427,7 +450,7 @@ def main():
     parts = {
         "startup": lambda: startup(args.build, display, args.runs, args.startup_cpus),
         "tour": lambda: tour(args.build, display),
-        "idle": lambda: idle(args.build, display, args.idle_seconds, args.cpus),
+        "idle": lambda: idle(args.build, display, args.idle_seconds, args.idle_rounds, args.cpus),
         "truly-idle": lambda: truly_idle(args.build, display, args.idle_seconds, args.cpus),
         "autoplay": lambda: autoplay(args.build, display, AUTOPLAY_SECONDS, args.cpus, args.autoplay_minutes),
         "autoplay-opengl": lambda: autoplay_opengl(args.build, display, AUTOPLAY_SECONDS, args.cpus),
