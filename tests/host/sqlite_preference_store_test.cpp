@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <random>
 
 #include "host/common/SqlitePreferenceStore.h"
 
@@ -201,6 +203,21 @@ TEST_F(WaitingValueTest, AWriteCutShortInTheSideFileLeavesTheOneBefore) {
     store_->SetStringAtSync("energy", "23");
     KillAndReopen();
     EXPECT_EQ(Energy(), "23");
+}
+
+TEST_F(WaitingValueTest, ASideFileOfAnyBytesIsReadAsNothingWaiting) {
+    store_->SetString("energy", "10");
+    std::mt19937 bytes(7);
+    for (int round = 0; round < 20; ++round) {
+        store_.reset();
+        std::string noise(4096, '\0');
+        for (char& byte : noise) byte = static_cast<char>(bytes());
+        // Now and then a slot that starts like a real one.
+        if (round % 2 == 0) noise.replace(0, 4, "BRKP");
+        std::ofstream(path_ + "-pending", std::ios::binary | std::ios::trunc) << noise;
+        Reopen();
+        EXPECT_EQ(Energy(), "10");
+    }
 }
 
 TEST_F(WaitingValueTest, ASecondStoreOnTheSameFileCommitsAtOnce) {
