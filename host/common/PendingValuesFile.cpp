@@ -3,12 +3,15 @@
 #include "host/common/AtomicDataFiles.h"
 
 #include <fcntl.h>
+#include <setjmp.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <optional>
 
@@ -84,16 +87,59 @@ std::optional<Slot> ReadSlot(const char* start) {
     return slot;
 }
 
+// A mapped page the kernel cannot read or give room to (an I/O error, a full disk that needed room, a file shortened
+// beneath the map) is a bus error at the access; the guarded copies below turn it into a failed copy.
+// Volatile: a store the copy itself never reads must still happen before it.
+thread_local sigjmp_buf* volatile guardedCopy = nullptr;
+struct sigaction busErrorBefore {};
+
+void OnBusError(int signal, siginfo_t* info, void* context) {
+    if (guardedCopy != nullptr) siglongjmp(*guardedCopy, 1);
+    // Not a copy of ours: what handled it before, at the same access again.
+    ::sigaction(SIGBUS, &busErrorBefore, nullptr);
+    (void)signal;
+    (void)info;
+    (void)context;
+}
+
+bool GuardBusErrors() {
+    static const bool guarded = [] {
+        struct sigaction action {};
+        action.sa_sigaction = OnBusError;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        return ::sigaction(SIGBUS, &action, &busErrorBefore) == 0;
+    }();
+    return guarded;
+}
+
+bool GuardedCopy(char* to, const char* from, std::size_t size) {
+    if (!GuardBusErrors()) return false;
+    sigjmp_buf jump;
+    if (sigsetjmp(jump, 1) != 0) {
+        guardedCopy = nullptr;
+        return false;
+    }
+    guardedCopy = &jump;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    std::memcpy(to, from, size);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    guardedCopy = nullptr;
+    return true;
+}
+
 std::optional<Slot> LatestSlot(const char* map) {
+    std::array<char, kFileSize> bytes{};
+    if (!GuardedCopy(bytes.data(), map, bytes.size())) return std::nullopt;
     std::optional<Slot> latest;
     for (std::size_t index = 0; index < kSlotCount; ++index) {
-        std::optional<Slot> slot = ReadSlot(map + index * kSlotSize);
+        std::optional<Slot> slot = ReadSlot(bytes.data() + index * kSlotSize);
         if (slot && (!latest || slot->sequence > latest->sequence)) latest = std::move(slot);
     }
     return latest;
 }
 
-// Written out whole now, so that a later write through the map never needs room on a disk that has filled since.
+// Written out whole now, so that a later write through the map rarely needs room on a disk that has filled since.
 bool FillToSize(int fd) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) return false;
@@ -124,9 +170,13 @@ PendingValuesFile::~PendingValuesFile() {
     ::close(fd_);
 }
 
-void PendingValuesFile::Clear() {
-    std::memset(map_, 0, kFileSize);
+bool PendingValuesFile::Empty() const { return !LatestSlot(map_); }
+
+bool PendingValuesFile::ClearOnDisk() {
+    const std::array<char, kFileSize> zeros{};
+    if (!GuardedCopy(map_, zeros.data(), zeros.size()) || ::msync(map_, kFileSize, MS_SYNC) != 0) return false;
     sequence_ = 0;
+    return true;
 }
 
 PendingValuesFile::Values PendingValuesFile::Read(std::int32_t serial) const {
@@ -164,7 +214,7 @@ bool PendingValuesFile::Write(std::int32_t serial, const Values& values) {
     slot += payload;
     Put(slot, Checksum(slot.data(), slot.size()));
     // A store to a mapped page: no system call, and the page cache holds it when the process dies.
-    std::memcpy(map_ + (sequence % kSlotCount) * kSlotSize, slot.data(), slot.size());
+    if (!GuardedCopy(map_ + (sequence % kSlotCount) * kSlotSize, slot.data(), slot.size())) return false;
     sequence_ = sequence;
     return true;
 }

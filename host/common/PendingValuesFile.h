@@ -6,8 +6,9 @@
 // the other slot whole. The values belong to one state of the store, its
 // serial: the commit that takes them in moves the store to the next serial,
 // and from then on the file's values are out of date and read as none.
-// One process at a time holds the file; the power loss it is not synced for
-// costs what waited, the same as the log's last unsynced commits.
+// One process at a time holds the file. It is not synced: a power loss costs
+// what waited, the same as the log's last unsynced commits. A page the kernel
+// cannot write (a full disk, an I/O error) fails the write, not the game.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,10 +27,13 @@ public:
 
     // The values last written for this serial; none when they were written for another.
     Values Read(std::int32_t serial) const;
-    // False when they do not fit: the slot before counts.
+    // False when they do not fit or the page could not be written: the slot before counts.
     bool Write(std::int32_t serial, const Values& values);
-    // Once what it held is in the store: the count of writes starts again.
-    void Clear();
+    // Whether no slot holds values, of any serial.
+    bool Empty() const;
+    // No slot left, on the disk too: a store that lost commits in a power loss uses their serials again, and an
+    // old slot must not match one of them. The count of writes starts again.
+    bool ClearOnDisk();
 
 private:
     PendingValuesFile(int fd, char* map) : fd_(fd), map_(map) {}

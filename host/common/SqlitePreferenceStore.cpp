@@ -138,7 +138,11 @@ void SqlitePreferenceStore::TakeInPendingValues() {
     // What a killed process left waiting is committed now; a failure keeps it waiting, and in the file.
     waiting_ = pending_->Read(serial_);
     if (!waiting_.empty()) TakeInNow();
-    if (waiting_.empty()) pending_->Clear();
+    if (!waiting_.empty() || pending_->Empty()) return;
+    // Out of date now, on the disk too, before this run can reach the serial of an old slot again; what was taken
+    // in goes to the disk first.
+    Sync();
+    if (!pending_->ClearOnDisk()) pending_.reset();
 }
 
 bool SqlitePreferenceStore::Prepare() {
@@ -199,23 +203,45 @@ std::int32_t SqlitePreferenceStore::NextSerial() const {
     return serial_ == std::numeric_limits<std::int32_t>::max() ? 0 : serial_ + 1;
 }
 
+bool SqlitePreferenceStore::StoreNextSerial() {
+    const std::string nextSerial = "PRAGMA user_version = " + std::to_string(NextSerial()) + ";";
+    if (sqlite3_exec(db_, nextSerial.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    const SaveProblem problem = ProblemOf(sqlite3_extended_errcode(db_));
+    failure_ = problem == SaveProblem::None ? SaveProblem::WriteFailed : problem;
+    return false;
+}
+
 void SqlitePreferenceStore::TakeInWaitingValues() {
     folding_ = std::exchange(waiting_, {});
-    for (const auto& [key, value] : folding_) SetString(key, value);
+    for (const auto& [key, value] : folding_) WriteText(key, value);
     // The next serial makes the side file's copy of them out of date in the same commit.
-    const std::string nextSerial = "PRAGMA user_version = " + std::to_string(NextSerial()) + ";";
-    if (sqlite3_exec(db_, nextSerial.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const SaveProblem problem = ProblemOf(sqlite3_extended_errcode(db_));
-        failure_ = problem == SaveProblem::None ? SaveProblem::WriteFailed : problem;
-        batchFailed_ = true;
+    if (!StoreNextSerial()) batchFailed_ = true;
+}
+
+void SqlitePreferenceStore::TakeInOneByOne() {
+    // Without a transaction each value commits alone, and then the next serial: a kill in between brings back the
+    // same values only. Until all of it commits they stay waiting.
+    for (const auto& [key, value] : waiting_) {
+        WriteText(key, value);
+        if (!lastWriteOk_) return;
     }
+    if (!StoreNextSerial()) {
+        lastWriteOk_ = false;
+        Committed(false);
+        return;
+    }
+    serial_ = NextSerial();
+    waiting_.clear();
 }
 
 void SqlitePreferenceStore::TakeInNow() { const PreferenceBatch takeIn(*this); }
 
-void SqlitePreferenceStore::ForgetWaiting(const std::string& key) {
-    // Only when no transaction could take them in: the file must not bring back a value replaced since.
-    if (waiting_.erase(key) > 0) pending_->Write(serial_, waiting_);
+bool SqlitePreferenceStore::WaitingValuesStayFirst() {
+    if (waiting_.empty()) return false;
+    // A write committed before them would be undone by the side file at the next start.
+    lastWriteOk_ = false;
+    Committed(false);
+    return true;
 }
 
 void SqlitePreferenceStore::Sync() {
@@ -251,8 +277,13 @@ void SqlitePreferenceStore::BeginBatch() {
     batchFailed_ = false;
     batchWrote_ = false;
     abandoned_ = false;
-    // First in the transaction, so that the batch's own writes of the same keys come after them.
-    if (inTransaction_ && !waiting_.empty()) TakeInWaitingValues();
+    // First, so that the batch's own writes of the same keys come after them.
+    if (waiting_.empty()) return;
+    if (inTransaction_) {
+        TakeInWaitingValues();
+    } else {
+        TakeInOneByOne();
+    }
 }
 
 void SqlitePreferenceStore::EndBatch() {
@@ -333,7 +364,11 @@ void SqlitePreferenceStore::SetString(const std::string& key, const std::string&
         SetString(key, value);
         return;
     }
-    if (!waiting_.empty()) ForgetWaiting(key);
+    if (WaitingValuesStayFirst()) return;
+    WriteText(key, value);
+}
+
+void SqlitePreferenceStore::WriteText(const std::string& key, const std::string& value) {
     Row row{value, std::nullopt};
     if (AlreadyHeld(key, row)) return;
     sqlite3_bind_text(upsertText_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -355,7 +390,7 @@ void SqlitePreferenceStore::SetInt(const std::string& key, std::int32_t value) {
         SetInt(key, value);
         return;
     }
-    if (!waiting_.empty()) ForgetWaiting(key);
+    if (WaitingValuesStayFirst()) return;
     Row row{std::nullopt, value};
     if (AlreadyHeld(key, row)) return;
     sqlite3_bind_text(upsertInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -380,10 +415,8 @@ void SqlitePreferenceStore::DeleteAll() {
         DeleteAll();
         return;
     }
+    if (WaitingValuesStayFirst()) return;
     Run(deleteAll_);
     rows_.clear();
     holdsOnlyKnownRows_ = lastWriteOk_;
-    if (waiting_.empty()) return;
-    waiting_.clear();
-    pending_->Write(serial_, waiting_);
 }

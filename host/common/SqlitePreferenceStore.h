@@ -14,8 +14,9 @@
 // side file keeps them for a killed process (PendingValuesFile). The next
 // commit of any kind, or the sync, takes them in first and moves the store to
 // its next serial (SQLite's user_version); a start takes in what a killed
-// process left. A failed commit keeps them waiting. Without the side file
-// (in memory, held by another process, a full disk) they commit at once.
+// process left. A failed commit keeps them waiting, and no write commits
+// before them. Without the side file (in memory, held by another process, a
+// full disk) they commit at once.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -79,9 +80,14 @@ private:
     void TakeInPendingValues();
     // Into the transaction just begun, with the next serial.
     void TakeInWaitingValues();
+    // When the batch has no transaction (BEGIN failed).
+    void TakeInOneByOne();
     void TakeInNow();
-    void ForgetWaiting(const std::string& key);
+    // Inside a batch that could not take them in: the write fails instead.
+    bool WaitingValuesStayFirst();
+    bool StoreNextSerial();
     std::int32_t NextSerial() const;
+    void WriteText(const std::string& key, const std::string& value);
 
     sqlite3* db_ = nullptr;
     std::string path_;

@@ -1,11 +1,13 @@
 // The store answers reads from memory after the first query; what it answers
 // must always be what the file holds.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "host/common/SqlitePreferenceStore.h"
 
@@ -13,9 +15,12 @@ namespace {
 class SqlitePreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A parameterised test's name holds a slash.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         path_ = (std::filesystem::temp_directory_path() /
-                 ("brackwyn-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite3"))
+                 ("brackwyn-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name +
+                  ".sqlite3"))
                     .string();
         Reopen();
     }
@@ -205,19 +210,95 @@ TEST_F(WaitingValueTest, AWriteCutShortInTheSideFileLeavesTheOneBefore) {
     EXPECT_EQ(Energy(), "23");
 }
 
-TEST_F(WaitingValueTest, ASideFileOfAnyBytesIsReadAsNothingWaiting) {
-    store_->SetString("energy", "10");
-    std::mt19937 bytes(7);
-    for (int round = 0; round < 20; ++round) {
-        store_.reset();
-        std::string noise(4096, '\0');
-        for (char& byte : noise) byte = static_cast<char>(bytes());
-        // Now and then a slot that starts like a real one.
-        if (round % 2 == 0) noise.replace(0, 4, "BRKP");
-        std::ofstream(path_ + "-pending", std::ios::binary | std::ios::trunc) << noise;
-        Reopen();
-        EXPECT_EQ(Energy(), "10");
+// Slots with a right checksum and fields that point past what they hold.
+struct HostileSlot {
+    const char* name;
+    std::uint32_t payloadSize;
+    std::uint32_t count;
+    std::uint32_t keySize;
+};
+
+class HostileSideFile : public WaitingValueTest, public ::testing::WithParamInterface<HostileSlot> {
+protected:
+    template <typename T>
+    static void Put(std::string& out, T value) {
+        out.append(reinterpret_cast<const char*>(&value), sizeof value);
     }
+    // The file's own layout: magic, payload size, sequence, serial, count, payload, FNV-1a of all before it.
+    static std::string Slot(const HostileSlot& slot) {
+        std::string bytes = "BRKP";
+        Put(bytes, slot.payloadSize);
+        Put(bytes, std::uint64_t{1});
+        Put(bytes, std::int32_t{0});
+        Put(bytes, slot.count);
+        std::string payload;
+        Put(payload, slot.keySize);
+        payload += "energy";
+        Put(payload, std::uint32_t{2});
+        payload += "99";
+        payload.resize(std::min<std::size_t>(slot.payloadSize, 2048 - bytes.size() - 8), 'x');
+        bytes += payload;
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+        Put(bytes, hash);
+        bytes.resize(4096, '\0');
+        return bytes;
+    }
+};
+
+TEST_P(HostileSideFile, IsReadAsNothingWaiting) {
+    store_->SetString("energy", "10");
+    store_.reset();
+    std::ofstream(path_ + "-pending", std::ios::binary | std::ios::trunc) << Slot(GetParam());
+    Reopen();
+    EXPECT_EQ(Energy(), "10");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, HostileSideFile,
+    ::testing::Values(HostileSlot{"PayloadPastTheSlot", 4000, 1, 6}, HostileSlot{"CountPastThePayload", 16, 1000, 6},
+                      HostileSlot{"KeyPastThePayload", 16, 1, 0xFFFFFFF0}, HostileSlot{"LargestPayload", 2016, 2, 6}),
+    [](const ::testing::TestParamInfo<HostileSlot>& info) { return std::string(info.param.name); });
+
+TEST_F(WaitingValueTest, AFileShortenedBeneathTheMapCommitsTheValueAtOnce) {
+    store_->SetStringAtSync("energy", "1");
+    std::filesystem::resize_file(path_ + "-pending", 0);
+    const std::int64_t commits = store_->CommitCount();
+    store_->SetStringAtSync("energy", "2");
+    EXPECT_EQ(store_->CommitCount(), commits + 1);
+    KillAndReopen();
+    EXPECT_EQ(Energy(), "2");
+}
+
+// Another connection holds the write lock: BEGIN and every write wait out the busy timeout and fail.
+class HeldWriteLock {
+public:
+    explicit HeldWriteLock(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
+    ~HeldWriteLock() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    HeldWriteLock(const HeldWriteLock&) = delete;
+    HeldWriteLock& operator=(const HeldWriteLock&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(WaitingValueTest, AWriteThatCannotTakeItInFirstFailsAndLeavesItWaiting) {
+    store_->SetString("energy", "10");
+    store_->SetStringAtSync("energy", "20");
+    {
+        const HeldWriteLock lock(path_);
+        store_->DeleteAll();
+    }
+    EXPECT_NE(store_->Problem(), SaveProblem::None);
+    EXPECT_EQ(Energy(), "20");
+    KillAndReopen();
+    EXPECT_EQ(Energy(), "20");
 }
 
 TEST_F(WaitingValueTest, ASecondStoreOnTheSameFileCommitsAtOnce) {
