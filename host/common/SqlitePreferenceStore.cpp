@@ -162,6 +162,8 @@ bool SqlitePreferenceStore::Prepare() {
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     Sync();
+    // All in the store now: the next start has nothing to clear.
+    if (pending_ != nullptr && waiting_.empty() && !pending_->Empty()) pending_->ClearOnDisk();
     for (sqlite3_stmt* statement : {selectRow_, upsertText_, upsertInt_, deleteAll_, begin_, commit_, rollback_}) {
         sqlite3_finalize(statement);
     }

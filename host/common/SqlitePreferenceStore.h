@@ -53,8 +53,11 @@ public:
     // Durable commits made so far: each costs a sync of the disk.
     std::int64_t CommitCount() const { return commits_; }
     // What a kill does to the values waiting for the next sync: they stay only in the side file, for the next
-    // start, and closing the store no longer commits them.
-    void DropWaitingValues() { waiting_.clear(); }
+    // start, and closing the store neither commits them nor clears the file.
+    void DropWaitingValues() {
+        waiting_.clear();
+        pending_.reset();
+    }
 
 protected:
     void BeginBatch() override;
