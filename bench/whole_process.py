@@ -247,8 +247,8 @@ def idle(build, display, seconds, rounds, cpus):
 
     def summary(values, unit=""):
         ordered = sorted(values)
-        return f"{statistics.median(ordered):.{4 if unit else 2}f}{unit} ({ordered[0]:.{4 if unit else 2}f}-" \
-               f"{ordered[-1]:.{4 if unit else 2}f})"
+        digits = 4 if unit else 2
+        return f"{statistics.median(ordered):.{digits}f}{unit} ({ordered[0]:.{digits}f}-{ordered[-1]:.{digits}f})"
 
     print(f"idle while energy refills, {rounds} rounds of {seconds:.0f} s, each side by side "
           f"(median of the rounds, their range in brackets):")

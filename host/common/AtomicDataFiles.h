@@ -33,8 +33,7 @@ private:
 // Creates the folder and its parents (the last one private); false when that is impossible.
 bool EnsureDirectory(const std::string& path, std::string& error);
 // Opens or creates a regular file private to the user for writing (and reading, given
-// O_RDWR), never through a
-// link and never waiting on a pipe; -1 (errno set) otherwise.
+// O_RDWR), never through a link and never waiting on a pipe; -1 (errno set) otherwise.
 int OpenPrivateFile(const std::string& path, int extraFlags = 0);
 SaveProblem SaveProblemOfErrno(int error);
 // Makes the folder's entries (a file created or renamed in it) survive a power loss.

@@ -93,13 +93,10 @@ std::optional<Slot> ReadSlot(const char* start) {
 thread_local sigjmp_buf* volatile guardedCopy = nullptr;
 struct sigaction busErrorBefore {};
 
-void OnBusError(int signal, siginfo_t* info, void* context) {
+void OnBusError(int, siginfo_t*, void*) {
     if (guardedCopy != nullptr) siglongjmp(*guardedCopy, 1);
     // Not a copy of ours: what handled it before, at the same access again.
     ::sigaction(SIGBUS, &busErrorBefore, nullptr);
-    (void)signal;
-    (void)info;
-    (void)context;
 }
 
 bool GuardBusErrors() {
@@ -169,8 +166,6 @@ PendingValuesFile::~PendingValuesFile() {
     ::munmap(map_, kFileSize);
     ::close(fd_);
 }
-
-bool PendingValuesFile::Empty() const { return !LatestSlot(map_); }
 
 bool PendingValuesFile::ClearOnDisk() {
     const std::array<char, kFileSize> zeros{};

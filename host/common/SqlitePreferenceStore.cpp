@@ -360,14 +360,19 @@ bool SqlitePreferenceStore::HoldsString(const std::string& key, const std::strin
     return row.text && *row.text == value;
 }
 
-void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
+template <typename Write>
+void SqlitePreferenceStore::AfterWaitingValues(Write write) {
     if (!waiting_.empty() && batchDepth_ == 0) {
+        // The batch takes them in first (BeginBatch).
         const PreferenceBatch withWaiting(*this);
-        SetString(key, value);
+        if (!WaitingValuesStayFirst()) write();
         return;
     }
-    if (WaitingValuesStayFirst()) return;
-    WriteText(key, value);
+    if (!WaitingValuesStayFirst()) write();
+}
+
+void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
+    AfterWaitingValues([&] { WriteText(key, value); });
 }
 
 void SqlitePreferenceStore::WriteText(const std::string& key, const std::string& value) {
@@ -387,18 +392,14 @@ std::int32_t SqlitePreferenceStore::GetInt(const std::string& key, std::int32_t 
 }
 
 void SqlitePreferenceStore::SetInt(const std::string& key, std::int32_t value) {
-    if (!waiting_.empty() && batchDepth_ == 0) {
-        const PreferenceBatch withWaiting(*this);
-        SetInt(key, value);
-        return;
-    }
-    if (WaitingValuesStayFirst()) return;
-    Row row{std::nullopt, value};
-    if (AlreadyHeld(key, row)) return;
-    sqlite3_bind_text(upsertInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int64(upsertInt_, 2, value);
-    Run(upsertInt_);
-    Remember(key, std::move(row));
+    AfterWaitingValues([&] {
+        Row row{std::nullopt, value};
+        if (AlreadyHeld(key, row)) return;
+        sqlite3_bind_text(upsertInt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(upsertInt_, 2, value);
+        Run(upsertInt_);
+        Remember(key, std::move(row));
+    });
 }
 
 void SqlitePreferenceStore::SetStringAtSync(const std::string& key, const std::string& value) {
@@ -412,13 +413,9 @@ void SqlitePreferenceStore::SetStringAtSync(const std::string& key, const std::s
 }
 
 void SqlitePreferenceStore::DeleteAll() {
-    if (!waiting_.empty() && batchDepth_ == 0) {
-        const PreferenceBatch withWaiting(*this);
-        DeleteAll();
-        return;
-    }
-    if (WaitingValuesStayFirst()) return;
-    Run(deleteAll_);
-    rows_.clear();
-    holdsOnlyKnownRows_ = lastWriteOk_;
+    AfterWaitingValues([&] {
+        Run(deleteAll_);
+        rows_.clear();
+        holdsOnlyKnownRows_ = lastWriteOk_;
+    });
 }

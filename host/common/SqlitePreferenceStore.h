@@ -88,6 +88,9 @@ private:
     void TakeInNow();
     // Inside a batch that could not take them in: the write fails instead.
     bool WaitingValuesStayFirst();
+    // Runs a write after the waiting values are taken in, or fails it when they cannot be.
+    template <typename Write>
+    void AfterWaitingValues(Write write);
     bool StoreNextSerial();
     std::int32_t NextSerial() const;
     void WriteText(const std::string& key, const std::string& value);

@@ -202,6 +202,7 @@ TEST_F(WaitingValueTest, AWriteCutShortInTheSideFileLeavesTheOneBefore) {
     Reopen();
     EXPECT_EQ(Energy(), "21");
 
+    store_.reset();
     std::filesystem::resize_file(path_ + "-pending", 10);
     Reopen();
     EXPECT_EQ(Energy(), "21");
